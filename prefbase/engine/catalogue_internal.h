@@ -1,0 +1,77 @@
+// Operations on the catalogue that the engine and the module tables share.
+#ifndef PREFBASE_ENGINE_CATALOGUE_INTERNAL_H
+#define PREFBASE_ENGINE_CATALOGUE_INTERNAL_H
+
+#include <cstddef>
+#include <string_view>
+
+#include "prefbase/catalogue.h"
+
+namespace prefbase::engine {
+
+// Number of modules in the catalogue; the array holds one more, empty-named
+// record that ends it.
+inline constexpr int kModuleCount = 20;
+inline constexpr int kNewModule = 0;
+
+// The catalogue, in its fixed order, ended by an empty-named record.
+CD_module_s* catalogue();
+CD_module_s* module_named(std::string_view name);
+
+// A descriptor found by full name and the index of the module that holds it:
+// -1 when not found, 0 (the New module) when only the files define it.
+struct Found {
+    CD_definition_s* definition = nullptr;
+    int module = -1;
+};
+Found find_default(std::string_view fullName);
+
+// The generic find of every module: binary search over its three tables.
+CD_definition_s* find_in_module(CD_module_s* module, const char* name);
+
+// Table mechanics for the module builders.
+void reset_definitions(CD_definition_s* table, int count);
+void sort_definitions(CD_definition_s* table, int count);
+// Resets and sorts `table` and makes it the module's table `slot`.
+void install_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
+// A process-lifetime copy of a table composed at build time.
+CD_definition_s* persist_table(const CD_definition_s* composed, int count);
+// Byte-order comparison of names, the sort and search key of every table.
+int compare_names(const char* left, const char* right);
+
+// The current value text: the long value when there is one, else `value`.
+const char* current_value(const CD_definition_s& definition);
+
+// Records a value text that a file set on `line`.
+void set_value(CD_definition_s& definition, const char* text, int line);
+
+// The type's text rule applied to `text`, result into `target`.
+bool convert(const CD_definition_s& definition, const char* text, void* target);
+
+// The keyword rule of QK_VALUE, QK_VALUE_BF and QK_COLOR; false for others.
+bool keyword_to_integer(const CD_definition_s& definition, const char* text, int* out);
+
+// The keyword of the first entry with `value`, or null.
+const char* keyword_for_integer(const CD_keyword_s* keywords, int value);
+
+// Display name of a value type; "INVALID" for values without one.
+const char* type_display_name(int type);
+
+// 2 for a name whose only underscore is followed by "EU" at its end, 1 for
+// "MU", else 0.
+int unit_class(const CD_definition_s& definition);
+
+enum class Platform { Neither, This, Other };
+// "_WIN" names are this platform's, "_UNX" names another's.
+Platform platform_class(std::string_view fullName);
+
+// The directory-list normalisation of set value; exposed for the preference
+// manager backend.
+char* normalise_directory_list(const char* text);
+
+// Colour numbers "1" to "216" as a keyword list (built on first use).
+const CD_keyword_s* colour_numbers();
+
+} // namespace prefbase::engine
+
+#endif // PREFBASE_ENGINE_CATALOGUE_INTERNAL_H

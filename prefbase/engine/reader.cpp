@@ -1,0 +1,294 @@
+// The seven defaults files and the reader that turns one into
+// (name, value, line) triples.
+#include <cctype>
+#include <cstring>
+
+#include "prefbase/defaults_file.h"
+#include "prefbase/engine/reader_internal.h"
+#include "prefbase/platform/solra.h"
+
+namespace prefbase::engine {
+namespace {
+
+// Read in this order: a later file overrides an earlier one.
+CD_default_file_s g_defaultFiles[CD_DEFAULT_FILE_COUNT] = {
+    {"-g", "QKII_DEFAULTS_FILE", "", "Qorvex main defaults file"},
+    {"-m", "QKII_MODELING_DEFAULTS_FILE", "", "Modeling defaults file"},
+    {"-c", "QKII_CAM_DEFAULTS_FILE", "", "CAM defaults file"},
+    {"-s", "QKII_SMD_DEFAULTS_FILE", "", "Sheet Metal defaults file"},
+    {"-b", "QKII_BODYDES_DEFAULTS_FILE", "", "Body Design defaults file"},
+    {"-d", "QKII_DIE_DEFAULTS_FILE", "", "Die Engineering/Design defaults file"},
+    {"-k", "QKII_CAEMOTION_DEFAULTS_FILE", "", "CAE Motion defaults file"},
+};
+
+// A name keeps its first 80 characters.
+constexpr int kNameLimit = 80;
+// The value buffer grows by at least this many characters at a time.
+constexpr size_t kValueStep = 800;
+
+enum class State { Start, Name, BeforeValue, Value, Comment, Escape, Accept };
+
+// One file is read at a time; the reader's buffers are shared by all calls.
+struct Reader {
+    int lineCounter = 0;
+    int recordedLine = 0;
+    char name[kNameLimit + 1] = {};
+    int namePosition = 0;
+    char* value = nullptr;
+    size_t valueLength = 0;
+    size_t valueCapacity = 0; // characters, not counting the terminator
+};
+
+Reader g_reader;
+char g_emptyText[1] = {'\0'};
+
+void grow_value()
+{
+    // Growing geometrically keeps a value of megabytes linear to read.
+    size_t step = g_reader.valueCapacity > kValueStep ? g_reader.valueCapacity : kValueStep;
+    g_reader.valueCapacity += step;
+    g_reader.value = static_cast<char*>(SM_realloc(g_reader.value, g_reader.valueCapacity + 1));
+}
+
+void append_value(char c)
+{
+    if (g_reader.valueLength >= g_reader.valueCapacity)
+        grow_value();
+    g_reader.value[g_reader.valueLength++] = c;
+}
+
+void append_name(char c)
+{
+    g_reader.name[g_reader.namePosition] = c;
+    if (g_reader.namePosition < kNameLimit)
+        ++g_reader.namePosition;
+}
+
+bool is_name_character(int c) { return std::isalnum(c) || c == '_' || c == '-'; }
+
+bool accept()
+{
+    g_reader.name[g_reader.namePosition] = '\0';
+    while (g_reader.valueLength > 0 &&
+           std::isspace(static_cast<unsigned char>(g_reader.value[g_reader.valueLength - 1])))
+        --g_reader.valueLength;
+    if (g_reader.value)
+        g_reader.value[g_reader.valueLength] = '\0';
+    return true;
+}
+
+bool no_pair(char** name, char** value)
+{
+    *name = g_emptyText;
+    *value = g_emptyText;
+    return false;
+}
+
+// End of file in a comment or escape yields the pair only when a value was
+// being read. A comment after a value at the very end of the file keeps its
+// pair, exactly as when a line feed followed.
+bool accepts_at_end(State state, State remembered)
+{
+    switch (state) {
+    case State::BeforeValue:
+    case State::Value:
+        return true;
+    case State::Comment:
+    case State::Escape:
+        return remembered == State::BeforeValue || remembered == State::Value ||
+               remembered == State::Accept;
+    default:
+        return false;
+    }
+}
+
+bool read_pair(FILE* stream)
+{
+    State state = State::Start;
+    State remembered = State::Start;
+    g_reader.namePosition = 0;
+    g_reader.valueLength = 0;
+
+    while (true) {
+        int c = getc_unlocked(stream);
+        if (c == EOF)
+            return accepts_at_end(state, remembered) && accept();
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            ++g_reader.lineCounter;
+
+        switch (state) {
+        case State::Start:
+            if (c == '!') {
+                remembered = State::Start;
+                state = State::Comment;
+            } else if (c == '\\') {
+                remembered = State::Start;
+                state = State::Escape;
+            } else if (std::isalnum(c)) {
+                g_reader.namePosition = 0;
+                append_name(static_cast<char>(c));
+                state = State::Name;
+            }
+            break;
+
+        case State::Name:
+            g_reader.recordedLine = g_reader.lineCounter;
+            if (c == ':') {
+                state = State::BeforeValue;
+            } else if (c == '!') {
+                remembered = State::Name;
+                state = State::Comment;
+            } else if (c == '\\') {
+                remembered = State::Name;
+                state = State::Escape;
+            } else if (c == ' ') {
+                // A blank ends the name without a colon: an empty pair.
+                g_reader.namePosition = 0;
+                return accept();
+            } else if (c == '\n') {
+                g_reader.namePosition = 0;
+                state = State::Start;
+            } else if (is_name_character(c)) {
+                append_name(static_cast<char>(c));
+            }
+            break;
+
+        case State::BeforeValue:
+            if (c == '!') {
+                remembered = State::BeforeValue;
+                state = State::Comment;
+            } else if (c == '\\') {
+                remembered = State::BeforeValue;
+                state = State::Escape;
+            } else if (c == '\n') {
+                return accept();
+            } else if (!std::isspace(c)) {
+                append_value(static_cast<char>(c));
+                state = State::Value;
+            }
+            break;
+
+        case State::Value:
+            if (c == '\n')
+                return accept();
+            if (c == '!') {
+                remembered = State::Accept;
+                state = State::Comment;
+            } else if (c == '\\') {
+                remembered = State::Value;
+                state = State::Escape;
+            } else {
+                append_value(static_cast<char>(c));
+            }
+            break;
+
+        case State::Comment:
+            if (c == '\n') {
+                if (remembered == State::Accept)
+                    return accept();
+                state = remembered;
+            }
+            break;
+
+        case State::Escape:
+            if (c == '\\' && (remembered == State::BeforeValue || remembered == State::Value)) {
+                append_value('\\');
+                state = State::Value;
+            } else {
+                state = remembered;
+            }
+            break;
+
+        case State::Accept:
+            return accept();
+        }
+    }
+}
+
+} // namespace
+
+CD_default_file_s* default_files() { return g_defaultFiles; }
+
+} // namespace prefbase::engine
+
+using namespace prefbase::engine;
+
+extern "C" {
+
+PREFBASE_API void cdUIgetDefaultFileInfo(CD_default_file_s* files)
+{
+    if (files == nullptr)
+        return;
+    std::memcpy(files, g_defaultFiles, sizeof g_defaultFiles);
+}
+
+PREFBASE_API void cdUIgetFileNames(CD_default_file_s* files)
+{
+    if (files == nullptr)
+        return;
+    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
+        CD_default_file_s& file = files[i];
+        file.envVariable[sizeof file.envVariable - 1] = '\0';
+        const char* path = ENV_translate_variable(file.envVariable);
+        size_t length = path ? std::strlen(path) : 0;
+        if (length == 0 || length >= sizeof file.path) {
+            file.path[0] = '\0'; // unset, or too long to hold whole
+            continue;
+        }
+        std::memcpy(file.path, path, length + 1);
+    }
+}
+
+PREFBASE_API bool cdUIopenDatabase(const char* path, FILE** stream)
+{
+    if (stream == nullptr)
+        return false;
+    *stream = QKS::System::SYSS_fopen(path, "r");
+    if (*stream == nullptr)
+        return false;
+    g_reader.lineCounter = 1;
+    g_reader.recordedLine = 1;
+    g_reader.namePosition = 0;
+    g_reader.name[0] = '\0';
+    g_reader.valueLength = 0;
+    SM_free(g_reader.value);
+    g_reader.value = nullptr;
+    g_reader.valueCapacity = 0;
+    grow_value();
+    g_reader.value[0] = '\0';
+    return true;
+}
+
+PREFBASE_API bool cdUIgetNameValue(FILE* stream, char** name, char** value)
+{
+    if (name == nullptr || value == nullptr)
+        return false;
+    if (stream == nullptr || g_reader.value == nullptr)
+        return no_pair(name, value);
+    try {
+        if (!read_pair(stream))
+            return no_pair(name, value);
+    } catch (...) {
+        cdUIcloseDatabase(stream);
+        throw;
+    }
+    *name = g_reader.name;
+    *value = g_reader.value;
+    return true;
+}
+
+PREFBASE_API int cdUIgetLineNumber(void) { return g_reader.recordedLine; }
+
+PREFBASE_API void cdUIcloseDatabase(FILE* stream)
+{
+    if (stream != nullptr)
+        std::fclose(stream);
+    SM_free(g_reader.value);
+    g_reader.value = nullptr;
+    g_reader.valueCapacity = 0;
+    g_reader.valueLength = 0;
+}
+
+} // extern "C"
