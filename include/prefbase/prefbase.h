@@ -3,6 +3,7 @@
 #define PREFBASE_PREFBASE_H
 
 #include "prefbase/catalogue.h"
+#include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
 
 #endif /* PREFBASE_PREFBASE_H */

@@ -13,6 +13,12 @@ bool tables_built();
 void generic_load(CD_module_s* module, int unitRule);
 void generic_validate(CD_module_s* module);
 
+// Prints one numbered warning of the validation report about `definition`,
+// whose name is shown after `prefix` (the module name and an underscore, or
+// nothing for New). `problem` may be null. Module check functions report
+// through it.
+void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem);
+
 } // namespace prefbase::engine
 
 #endif // PREFBASE_ENGINE_ENGINE_INTERNAL_H

@@ -1,0 +1,68 @@
+/* Loading customer defaults and asking for them by name; the validation
+ * report over what the defaults files set. */
+#ifndef PREFBASE_DEFAULTS_H
+#define PREFBASE_DEFAULTS_H
+
+#include <stdbool.h>
+
+#include "prefbase/catalogue.h"
+#include "prefbase/export.h"
+
+PREFBASE_BEGIN_C
+
+/* Unit rules: 0 none given (resolved from QK_initialUnits), 1 metric
+ * ("_MU" names), 2 English ("_EU" names). */
+#define CDUI_UNITS_NONE 0
+#define CDUI_UNITS_METRIC 1
+#define CDUI_UNITS_ENGLISH 2
+
+/* Results of the queries: 1 the value came from the defaults files or the
+ * preference manager, -1 the built-in value was used, 0 unknown name, type
+ * mismatch or no usable value. */
+#define CDUI_FROM_FILE 1
+#define CDUI_BUILT_IN (-1)
+#define CDUI_NOT_FOUND 0
+
+/* Reads the seven defaults files once and loads every target for the unit
+ * rule of QK_initialUnits. */
+PREFBASE_API void cd_ui_initialize(void);
+/* Reads the files once, then loads every target for `unitRule`. */
+PREFBASE_API void cdUIloadDefaults(int unitRule);
+/* Reads one defaults file into the catalogue: 1 when it could be opened. */
+PREFBASE_API int cdUIloadFile(char* path);
+/* Records one (name, value, line) triple as a defaults file would. */
+PREFBASE_API void cdUIupdate(char* name, char* value, int line);
+/* Writes every default that has a target, for `unitRule`. */
+PREFBASE_API void cdUIload(int unitRule);
+
+/* The typed value of a default; `out` has the layout of `type`. */
+PREFBASE_API int cdUIgetDefault(char* name, QKUI_CD_t type, int unitRule, void* out);
+/* cdUIgetDefault with the unit rule of the current part. */
+PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out);
+/* cdUIgetDefault of the name's "_WIN" variant. */
+PREFBASE_API int cdUIgetDefaultByPlatform(char* name, QKUI_CD_t type, int unitRule, void* out);
+/* Any default as its text, into `out`. */
+PREFBASE_API int cdUIgetDefaultUF(char* name, int unitRule, char* out);
+
+/* The saved data-manager texts, indexes 0 to 71. */
+#define CDUI_QKMGR_TEXT_COUNT 72
+PREFBASE_API void cdUIremoveQuotesAndSave(void);
+PREFBASE_API const char* cdUIqkmgrGetDefault(int index);
+PREFBASE_API void cdUIqkmgrSetDefault(int index, const char* text);
+
+/* ---- Validation report ------------------------------------------------- */
+typedef enum CDUI_REPORT_MODE_t {
+    CDUI_REPORT_WARNINGS = 0, /* list warnings only */
+    CDUI_REPORT_ALL = 1       /* also confirm each default that passed */
+} CDUI_REPORT_MODE_t;
+
+/* Writes the report of every module to the listing and sets the exit
+ * status: 0 when the files are OK, 1 after warnings. */
+PREFBASE_API void cdUIvalidate(void);
+PREFBASE_API void cdUIsetReportMode(CDUI_REPORT_MODE_t mode);
+PREFBASE_API int cdUIgetExitStatus(void);
+PREFBASE_API void cdUIsetExitStatus(int status);
+
+PREFBASE_END_C
+
+#endif /* PREFBASE_DEFAULTS_H */

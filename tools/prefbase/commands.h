@@ -1,0 +1,21 @@
+// The subcommands of the prefbase tool, one group per source file.
+#ifndef PREFBASE_TOOL_COMMANDS_H
+#define PREFBASE_TOOL_COMMANDS_H
+
+#include <CLI/CLI.hpp>
+
+namespace prefbase::tool {
+
+// Exit statuses of the tool.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitWarnings = 1; // also: not found, not answered
+inline constexpr int kExitError = 2;
+
+// Each adds its subcommands to the application. A subcommand stores its
+// exit status through the reference it is given when it runs.
+void add_reader_commands(CLI::App& app, int& status);
+void add_engine_commands(CLI::App& app, int& status);
+
+} // namespace prefbase::tool
+
+#endif // PREFBASE_TOOL_COMMANDS_H
