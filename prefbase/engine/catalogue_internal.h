@@ -65,10 +65,6 @@ enum class Platform { Neither, This, Other };
 // "_WIN" names are this platform's, "_UNX" names another's.
 Platform platform_class(std::string_view fullName);
 
-// The directory-list normalisation of set value; exposed for the preference
-// manager backend.
-char* normalise_directory_list(const char* text);
-
 // Colour numbers "1" to "216" as a keyword list (built on first use).
 const CD_keyword_s* colour_numbers();
 

@@ -314,11 +314,6 @@ void set_value(CD_definition_s& definition, const char* text, int line)
     }
 }
 
-char* normalise_directory_list(const char* text)
-{
-    return SM_string_copy(normalise_directories(text ? text : "").c_str());
-}
-
 } // namespace prefbase::engine
 
 extern "C" PREFBASE_API bool cdUIConvertValue(const char* name, const char* text, char** out)

@@ -1,10 +1,71 @@
 // Writing loaded values into the targets of the modules' defaults.
+#include <string>
+
+#include "prefbase/defaults.h"
+#include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/vessa.h"
 
 namespace prefbase::engine {
+namespace {
 
-void generic_load(CD_module_s*, int) {}
+// English units when the initial units cannot be read.
+int resolve_unit_rule(int unitRule)
+{
+    if (unitRule != CDUI_UNITS_NONE)
+        return unitRule;
+    int units = 0;
+    if (typed_lookup("QK_initialUnits", QK_VALUE, &units) == 0)
+        return CDUI_UNITS_ENGLISH;
+    return units;
+}
 
-void generic_validate(CD_module_s*) {}
+// Under a unit rule, the "_EU"/"_MU" twin of the other rule is skipped.
+bool skipped_by_unit_rule(const CD_definition_s& definition, int unitRule)
+{
+    if (unitRule != CDUI_UNITS_METRIC && unitRule != CDUI_UNITS_ENGLISH)
+        return false;
+    int unitClass = unit_class(definition);
+    return unitClass != 0 && unitClass != unitRule;
+}
+
+void load_definition(const CD_module_s& module, const CD_definition_s& definition, int unitRule)
+{
+    std::string fullName = std::string(module.name) + "_" + (definition.name ? definition.name : "");
+    if (platform_class(fullName) == Platform::Other || skipped_by_unit_rule(definition, unitRule))
+        return;
+    if (PMAN_is_enabled()) {
+        preference_typed_read(fullName.c_str(), definition.type, definition.returnData);
+        return;
+    }
+    if (convert(definition, current_value(definition), definition.returnData))
+        return;
+    if (definition.defaultValue && *definition.defaultValue)
+        convert(definition, definition.defaultValue, definition.returnData);
+}
+
+} // namespace
+
+void generic_load(CD_module_s* module, int unitRule)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        CD_definition_s* table = module->tables[slot];
+        for (int i = 0; table && i < module->counts[slot]; ++i)
+            if (table[i].returnData != nullptr)
+                load_definition(*module, table[i], unitRule);
+    }
+    if (module->afterLoad)
+        module->afterLoad(module);
+}
 
 } // namespace prefbase::engine
+
+extern "C" PREFBASE_API void cdUIload(int unitRule)
+{
+    using namespace prefbase::engine;
+    ensure_tables();
+    unitRule = resolve_unit_rule(unitRule);
+    for (CD_module_s* module = catalogue(); module->name[0] != '\0'; ++module)
+        if (module->load)
+            module->load(module, unitRule);
+}

@@ -68,6 +68,16 @@ SOLRA_API int STR_compare_i(const char* left, const char* right);
 /* True when `path` names an existing directory. */
 SOLRA_API bool CFI_is_directory(const char* path);
 
+/* File-specification routines of older callers: every argument by
+ * reference, the file specification as a counted text (int32 length, then
+ * at most 256 characters). `option` selects the check (100: a directory).
+ * fm1801 sets *status to 0 when the specification names something that
+ * exists, non-zero otherwise; fm1500 sets 0 when it is a directory that can
+ * be read and searched, -4 when it is one that can be read but is empty,
+ * and another value when it cannot be used. */
+SOLRA_API void fm1801(const void* countedSpecification, const int* option, int* status);
+SOLRA_API void fm1500(const void* countedSpecification, const int* option, int* status);
+
 /* ---- Environment --------------------------------------------------------
  * ENV_translate_variable: the variable's value (owned by the environment),
  * or null when it is not set.

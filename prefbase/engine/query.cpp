@@ -1,0 +1,150 @@
+// Typed queries of defaults by name, with the unit-rule, platform and
+// built-in value fallbacks.
+#include <cstring>
+#include <string>
+
+#include "prefbase/defaults.h"
+#include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/numora.h"
+#include "prefbase/platform/solra.h"
+#include "prefbase/platform/vessa.h"
+
+namespace prefbase::engine {
+namespace {
+
+std::string unit_suffixed(const char* name, int unitRule)
+{
+    if (unitRule == CDUI_UNITS_METRIC)
+        return std::string(name) + "_MU";
+    if (unitRule == CDUI_UNITS_ENGLISH)
+        return std::string(name) + "_EU";
+    return name;
+}
+
+int text_lookup(const CD_definition_s& definition, char* out)
+{
+    const char* text = current_value(definition);
+    if (*text != '\0') {
+        std::strcpy(out, text);
+        return CDUI_FROM_FILE;
+    }
+    std::strcpy(out, definition.defaultValue ? definition.defaultValue : "");
+    return CDUI_BUILT_IN;
+}
+
+using Lookup = int (*)(const char* fullName, int type, void* out);
+
+// The name itself, then its "_EU" and "_MU" variants; with the preference
+// manager a variant is tried only when the manager knows it.
+int lookup_with_unit_fallback(const char* name, int type, int unitRule, void* out, Lookup lookup)
+{
+    if (unitRule == CDUI_UNITS_METRIC || unitRule == CDUI_UNITS_ENGLISH)
+        return lookup(unit_suffixed(name, unitRule).c_str(), type, out);
+    if (int result = lookup(name, type, out))
+        return result;
+    std::string english = unit_suffixed(name, CDUI_UNITS_ENGLISH);
+    std::string metric = unit_suffixed(name, CDUI_UNITS_METRIC);
+    if (!PMAN_is_enabled()) {
+        if (int result = lookup(english.c_str(), type, out))
+            return result;
+        return lookup(metric.c_str(), type, out);
+    }
+    if (!PMAN_is_known_default(english.c_str()))
+        return CDUI_NOT_FOUND;
+    if (int result = lookup(english.c_str(), type, out))
+        return result;
+    if (!PMAN_is_known_default(metric.c_str()))
+        return CDUI_NOT_FOUND;
+    return lookup(metric.c_str(), type, out);
+}
+
+int preference_text_lookup(const char* fullName, int, void* out)
+{
+    return preference_text_read(fullName, static_cast<char*>(out));
+}
+
+void start_engine()
+{
+    if (!engine_loaded())
+        cd_ui_initialize();
+}
+
+} // namespace
+
+int typed_lookup(const char* fullName, int type, void* out)
+{
+    ensure_tables();
+    // Load options are always answered from the catalogue.
+    if (PMAN_is_enabled() && std::strstr(fullName, "LoadOptions") == nullptr)
+        return preference_typed_read(fullName, type, out);
+    Found found = find_default(fullName);
+    if (MACH__checking_level >= 1 && found.module == kNewModule)
+        ERROR_note("%s not defined in customer defaults tables\n", fullName);
+    if (found.definition == nullptr)
+        return CDUI_NOT_FOUND;
+    CD_definition_s& definition = *found.definition;
+    if (type == QK_NONE)
+        return text_lookup(definition, static_cast<char*>(out));
+    if (type != definition.type) {
+        // A default that only the files know takes the type it is first asked as.
+        if (definition.type != QK_NONE)
+            return CDUI_NOT_FOUND;
+        definition.type = type;
+    }
+    if (convert(definition, current_value(definition), out))
+        return CDUI_FROM_FILE;
+    if (definition.defaultValue == nullptr || *definition.defaultValue == '\0')
+        return CDUI_NOT_FOUND;
+    convert(definition, definition.defaultValue, out);
+    return CDUI_BUILT_IN;
+}
+
+} // namespace prefbase::engine
+
+using namespace prefbase::engine;
+
+extern "C" {
+
+PREFBASE_API int cdUIgetDefault(char* name, QKUI_CD_t type, int unitRule, void* out)
+{
+    if (name == nullptr || out == nullptr)
+        return CDUI_NOT_FOUND;
+    start_engine();
+    return lookup_with_unit_fallback(name, type, unitRule, out, typed_lookup);
+}
+
+PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out)
+{
+    int unitRule = acom.units;
+    if (unitRule != ACOM_UNITS_METRIC && unitRule != ACOM_UNITS_ENGLISH) {
+        int units = 0;
+        char initialUnits[] = "QK_initialUnits";
+        bool metric = cdUIgetDefault(initialUnits, QK_VALUE, CDUI_UNITS_NONE, &units) != 0 &&
+                      units == CDUI_UNITS_METRIC;
+        unitRule = metric ? CDUI_UNITS_METRIC : CDUI_UNITS_ENGLISH;
+    }
+    return cdUIgetDefault(name, type, unitRule, out);
+}
+
+PREFBASE_API int cdUIgetDefaultByPlatform(char* name, QKUI_CD_t type, int unitRule, void* out)
+{
+    if (name == nullptr)
+        return CDUI_NOT_FOUND;
+    char* windowsName = SM_sprintf("%s_WIN", name);
+    int result = cdUIgetDefault(windowsName, type, unitRule, out);
+    SM_free(windowsName);
+    return result;
+}
+
+PREFBASE_API int cdUIgetDefaultUF(char* name, int unitRule, char* out)
+{
+    if (name == nullptr || out == nullptr)
+        return CDUI_NOT_FOUND;
+    if (!PMAN_is_enabled())
+        return cdUIgetDefault(name, QK_NONE, unitRule, out);
+    start_engine();
+    return lookup_with_unit_fallback(name, QK_NONE, unitRule, out, preference_text_lookup);
+}
+
+} // extern "C"

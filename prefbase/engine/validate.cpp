@@ -1,0 +1,336 @@
+// The validation report: what the defaults files set, checked against what
+// the catalogue declares.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "prefbase/defaults.h"
+#include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/engine/dir_list.h"
+#include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
+
+namespace prefbase::engine {
+namespace {
+
+// Longest directory text the platform's file-specification routines take.
+constexpr size_t kDirectoryItemLimit = 256;
+
+struct ValidationState {
+    int warnings = 0;
+    bool warned = false;
+    int reportMode = CDUI_REPORT_WARNINGS;
+    int exitStatus = 1;
+    std::string prefix;
+};
+
+ValidationState g_state;
+
+void warn(const CD_definition_s& definition, const std::string& problem)
+{
+    report_warning(g_state.prefix.c_str(), &definition, problem.c_str());
+}
+
+std::string format(const char* pattern, const char* text, const std::string& limit)
+{
+    char* formatted = SM_sprintf(pattern, text, limit.c_str());
+    std::string result = formatted;
+    SM_free(formatted);
+    return result;
+}
+
+// ---- QK_SET -----------------------------------------------------------------
+
+std::string set_text(const CD_keyword_s* keywords)
+{
+    std::string set;
+    for (const CD_keyword_s* entry = keywords; entry->keyword; ++entry)
+        set += (set.empty() ? "\"" : ",\"") + std::string(entry->keyword) + "\"";
+    return set;
+}
+
+bool in_keywords(const CD_keyword_s* keywords, const char* text)
+{
+    for (const CD_keyword_s* entry = keywords; entry->keyword; ++entry)
+        if (STR_compare_i(entry->keyword, text) == 0)
+            return true;
+    return false;
+}
+
+bool is_colour_number(const char* text) { return in_keywords(colour_numbers(), text); }
+
+void test_set(const CD_definition_s& definition, const char* text)
+{
+    if (definition.type == QK_LIST || definition.type == QK_DIR_LIST) {
+        warn(definition, std::string(type_display_name(definition.type)) + " is not a valid type for test QK_SET.");
+        return;
+    }
+    const auto* keywords = static_cast<const CD_keyword_s*>(definition.testData);
+    if (keywords == nullptr) {
+        warn(definition, "No set defined for QK_SET.");
+        return;
+    }
+    if (in_keywords(keywords, text) || (definition.type == QK_COLOR && is_colour_number(text)))
+        return;
+    warn(definition, "Value [" + std::string(text) + "] is not a member of the set [" + set_text(keywords) + "].");
+}
+
+// ---- Bounds -----------------------------------------------------------------
+
+bool rejects_bounds(int type)
+{
+    return type == QK_VALUE || type == QK_STRING || type == QK_LIST || type == QK_DIR_LIST || type == QK_VALUE_BF;
+}
+
+bool is_numeric(const char* text)
+{
+    for (; *text; ++text)
+        if (!std::strchr("0123456789+,-.Ee", *text))
+            return false;
+    return true;
+}
+
+enum class Side { Lower, Upper };
+
+// Integer limits round to the nearest integer, halves upward.
+int rounded_limit(double limit)
+{
+    double rounded = std::floor(limit + 0.5);
+    if (!(rounded > INT32_MIN))
+        return INT32_MIN;
+    if (!(rounded < INT32_MAX))
+        return INT32_MAX;
+    return static_cast<int>(rounded);
+}
+
+const char* bound_problem(Side side, bool inclusive, bool real)
+{
+    if (side == Side::Upper)
+        return inclusive ? "Value [%s] is not less than or equal to %s" : "Value [%s] is not less than %s";
+    if (inclusive)
+        return "Value [%s] is not greater than or equal to %s";
+    // The real form has always carried two blanks; reports are compared as text.
+    return real ? "Value [%s] is not greater than  %s" : "Value [%s] is not greater than %s";
+}
+
+template <typename Number>
+bool within(Number value, Number limit, Side side, bool inclusive)
+{
+    if (side == Side::Upper)
+        return inclusive ? value <= limit : value < limit;
+    return inclusive ? value >= limit : value > limit;
+}
+
+void compare_bound(const CD_definition_s& definition, const char* text, const CD_bound_s& bound, Side side)
+{
+    bool inclusive = bound.inclusive != 0;
+    bool real = definition.type == QK_FREAL;
+    bool passed;
+    std::string limitText;
+    if (real) {
+        passed = within(std::strtod(text, nullptr), bound.limit, side, inclusive);
+        char formatted[512];
+        std::snprintf(formatted, sizeof formatted, "%f", bound.limit);
+        limitText = formatted;
+    } else {
+        int limit = rounded_limit(bound.limit);
+        passed = within<long>(std::strtol(text, nullptr, 10), limit, side, inclusive);
+        limitText = std::to_string(limit);
+    }
+    if (!passed)
+        warn(definition, format(bound_problem(side, inclusive, real), text, limitText));
+}
+
+void test_bounds(const CD_definition_s& definition, const char* text, const char* testName, bool lower, bool upper)
+{
+    if (rejects_bounds(definition.type)) {
+        warn(definition, std::string(type_display_name(definition.type)) + " is an invalid type for test " + testName);
+        return;
+    }
+    const auto* bounds = static_cast<const CD_bound_s*>(definition.testData);
+    if (bounds == nullptr)
+        return;
+    if (lower && upper && definition.type == QK_COLOR) {
+        if (!is_colour_number(text))
+            warn(definition, "Value [" + std::string(text) + "] is not a valid value for QK_COLOR.");
+        return;
+    }
+    if (!is_numeric(text)) {
+        warn(definition, "Value [" + std::string(text) + "] is not a valid numeric value.");
+        return;
+    }
+    if (lower)
+        compare_bound(definition, text, bounds[0], Side::Lower);
+    if (upper)
+        compare_bound(definition, text, bounds[lower ? 1 : 0], Side::Upper);
+}
+
+// ---- Checks and directories -------------------------------------------------
+
+void run_checks(CD_definition_s& definition, const char* text)
+{
+    for (auto* node = static_cast<const CD_check_s*>(definition.testData); node; node = node->next)
+        if (node->check)
+            node->check(&definition, text);
+}
+
+// Platform file-specification check of one directory, as a counted text.
+bool accessible_directory(const std::string& item)
+{
+    struct {
+        int32_t length;
+        char text[kDirectoryItemLimit];
+    } counted = {};
+    counted.length = static_cast<int32_t>(item.size());
+    std::memcpy(counted.text, item.data(), item.size());
+    int option = 100;
+    int status = 0;
+    fm1801(&counted, &option, &status);
+    if (status != 0)
+        return false;
+    status = 0;
+    fm1500(&counted, &option, &status);
+    return status == 0 || status == -4;
+}
+
+void test_directories(const CD_definition_s& definition, const char* text)
+{
+    for (const DirectoryItem& item : directory_items(text)) {
+        // An item may end in "...": the directory is what precedes it.
+        std::string directory = item.text.substr(0, item.text.find("..."));
+        bool passed = item.expanded && directory.size() <= kDirectoryItemLimit && accessible_directory(directory);
+        if (!passed)
+            warn(definition, "Item [" + directory + "] in the directory list [" + text +
+                                 "] is not an accessible directory on this system.");
+    }
+}
+
+void run_test(CD_definition_s& definition, const char* text)
+{
+    switch (definition.test) {
+    case QK_SET:
+        test_set(definition, text);
+        break;
+    case QK_UPPER_BOUNDS:
+        test_bounds(definition, text, "UPPER BOUNDS", false, true);
+        break;
+    case QK_LOWER_BOUNDS:
+        test_bounds(definition, text, "LOWER BOUNDS", true, false);
+        break;
+    case QK_RANGE_BOUNDS:
+        test_bounds(definition, text, "RANGE BOUNDS", true, true);
+        break;
+    case QK_CHECK_FUNCTIONS:
+        run_checks(definition, text);
+        break;
+    case QK_DIR_CHECK:
+        test_directories(definition, text);
+        break;
+    default:
+        break;
+    }
+}
+
+void check_target_invariant(const CD_definition_s& definition)
+{
+    if (MACH__checking_level == 0 || definition.returnData == nullptr)
+        return;
+    if (definition.type == QK_NONE || definition.type == QK_LIST || definition.type == QK_DIR_LIST)
+        ERROR_assertion_failed(__FILE__, __LINE__, "%s",
+                               "!(entry->returnData != NULL && (entry->type == QK_NONE || entry->type == QK_LIST "
+                               "|| entry->type == QK_DIR_LIST))");
+}
+
+void confirm_passed(const CD_definition_s& definition)
+{
+    if (definition.lineNumber != 0)
+        listUIprintf("Customer Default [%s] on line %d passed validation.\n", definition.name,
+                     definition.lineNumber);
+    else
+        listUIprintf("Customer Default [%s] passed validation.\n", definition.name);
+}
+
+void validate_definition(CD_definition_s& definition)
+{
+    g_state.warned = false;
+    check_target_invariant(definition);
+    const char* text = current_value(definition);
+    if (definition.setCount == 0)
+        warn(definition, "Default is missing from the file.");
+    if (definition.setCount > 0 && definition.test != QK_NO_TEST)
+        run_test(definition, text);
+    // The built-in value is checked too, unless it is the text just checked.
+    bool builtIn = definition.defaultValue && *definition.defaultValue;
+    bool justTested = definition.setCount > 0 && std::strcmp(definition.defaultValue ? definition.defaultValue : "",
+                                                             text) == 0;
+    if (builtIn && definition.test != QK_NO_TEST && !justTested)
+        run_test(definition, definition.defaultValue);
+    if (definition.setCount > 1)
+        warn(definition, "This is a duplicate record entry.");
+    if (!g_state.warned && g_state.reportMode == CDUI_REPORT_ALL)
+        confirm_passed(definition);
+}
+
+} // namespace
+
+void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem)
+{
+    g_state.warned = true;
+    ++g_state.warnings;
+    const char* name = definition && definition->name ? definition->name : "";
+    prefix = prefix ? prefix : "";
+    if (definition && definition->lineNumber != 0)
+        listUIprintf("Warning #%d: Customer Default [%s%s] on line %d:\n", g_state.warnings, prefix, name,
+                     definition->lineNumber);
+    else
+        listUIprintf("Warning #%d: Customer Default [%s%s]: \n", g_state.warnings, prefix, name);
+    if (problem)
+        listUIprintf("\t  Problem: %s\n", problem);
+}
+
+const char* validation_prefix() { return g_state.prefix.c_str(); }
+
+void generic_validate(CD_module_s* module)
+{
+    g_state.prefix = std::string(module->name) + "_";
+    for (int slot = 0; slot < 3; ++slot) {
+        CD_definition_s* table = module->tables[slot];
+        for (int i = 0; table && i < module->counts[slot]; ++i)
+            validate_definition(table[i]);
+    }
+    g_state.prefix.clear();
+}
+
+} // namespace prefbase::engine
+
+using namespace prefbase::engine;
+
+extern "C" {
+
+PREFBASE_API void cdUIvalidate(void)
+{
+    ensure_tables();
+    g_state.warnings = 0;
+    for (CD_module_s* module = catalogue(); module->name[0] != '\0'; ++module)
+        if (module->validate)
+            module->validate(module);
+    if (g_state.warnings != 0) {
+        listUIprintf("Total number of warnings reported: %d\n", g_state.warnings);
+        g_state.exitStatus = 1;
+    } else {
+        listUIprintf("Files are OK.\n");
+        g_state.exitStatus = 0;
+    }
+}
+
+PREFBASE_API void cdUIsetReportMode(CDUI_REPORT_MODE_t mode)
+{
+    g_state.reportMode = mode == CDUI_REPORT_ALL ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS;
+}
+
+PREFBASE_API int cdUIgetExitStatus(void) { return g_state.exitStatus; }
+
+PREFBASE_API void cdUIsetExitStatus(int status) { g_state.exitStatus = status; }
+
+} // extern "C"
