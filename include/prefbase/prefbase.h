@@ -2,8 +2,14 @@
 #ifndef PREFBASE_PREFBASE_H
 #define PREFBASE_PREFBASE_H
 
+#include "prefbase/annotation.h"
+#include "prefbase/blocks.h"
 #include "prefbase/catalogue.h"
 #include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
+#include "prefbase/dexui.h"
+#include "prefbase/linefont.h"
+#include "prefbase/names.h"
+#include "prefbase/trans_setting.h"
 
 #endif /* PREFBASE_PREFBASE_H */

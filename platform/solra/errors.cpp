@@ -177,6 +177,7 @@ Exception::Exception(int code, std::string message) : code_(code), message_(std:
 const char* Exception::what() const noexcept { return message_.c_str(); }
 int Exception::askCode() const noexcept { return code_; }
 void Exception::Rethrow() const { throw *this; }
+Severe::~Severe() = default;
 } // namespace Error
 
 namespace OM {

@@ -1,8 +1,12 @@
 // The catalogue of modules: building the tables, finding defaults by name,
 // and the New module that keeps what no table declares.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
@@ -116,7 +120,11 @@ int compare_names(const char* left, const char* right)
     return std::strcmp(left ? left : "", right ? right : "");
 }
 
-CD_definition_s* find_in_module(CD_module_s* module, const char* name)
+namespace {
+
+// The binary search of the three sorted tables: the first table that holds
+// the name, and in it the first of equal names.
+CD_definition_s* search_tables(const CD_module_s* module, const char* name)
 {
     for (int slot = 0; slot < 3; ++slot) {
         CD_definition_s* table = module->tables[slot];
@@ -132,6 +140,167 @@ CD_definition_s* find_in_module(CD_module_s* module, const char* name)
     return nullptr;
 }
 
+// ---- Name index -----------------------------------------------------------
+// Every query and every loaded pair looks a name up, so each declared module
+// keeps, beside its sorted tables, a hash index that gives exactly what
+// search_tables gives. It answers only while the module's tables are the
+// ones it was built from: a changed table pointer or count, or any table
+// installed or sorted since, rebuilds it. New, whose tables change with every
+// undeclared name, is always searched.
+class NameIndex {
+public:
+    // `name` holds no NUL byte.
+    CD_definition_s* find(const CD_module_s& module, std::string_view name)
+    {
+        if (!current(module))
+            rebuild(module);
+        uint64_t hash = std::hash<std::string_view>{}(name);
+        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.definition == nullptr)
+                return nullptr;
+            if (slot.hash == hash && slot.length == name.size() &&
+                std::memcmp(name_of(*slot.definition), name.data(), name.size()) == 0)
+                return slot.definition;
+        }
+    }
+
+    // Called whenever a table is sorted in place or installed.
+    static void tables_changed() { ++s_generation; }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        size_t length = 0;
+        CD_definition_s* definition = nullptr;
+    };
+
+    // A null name compares as the empty text.
+    static const char* name_of(const CD_definition_s& definition)
+    {
+        return definition.name ? definition.name : "";
+    }
+
+    bool current(const CD_module_s& module) const
+    {
+        return generation_ == s_generation && std::equal(tables_, tables_ + 3, module.tables) &&
+               std::equal(counts_, counts_ + 3, module.counts);
+    }
+
+    void rebuild(const CD_module_s& module)
+    {
+        std::copy(module.tables, module.tables + 3, tables_);
+        std::copy(module.counts, module.counts + 3, counts_);
+        generation_ = s_generation;
+        size_t total = 0;
+        for (int slot = 0; slot < 3; ++slot)
+            total += module.tables[slot] ? static_cast<size_t>(std::max(module.counts[slot], 0)) : 0;
+        size_t size = 8;
+        while (size < 2 * total)
+            size *= 2;
+        slots_.assign(size, Slot{});
+        mask_ = size - 1;
+        // In search order, keeping the first of equal names.
+        for (int slot = 0; slot < 3; ++slot)
+            for (int i = 0; module.tables[slot] && i < module.counts[slot]; ++i)
+                insert(&module.tables[slot][i]);
+    }
+
+    void insert(CD_definition_s* definition)
+    {
+        std::string_view name = name_of(*definition);
+        uint64_t hash = std::hash<std::string_view>{}(name);
+        size_t i = hash & mask_;
+        for (; slots_[i].definition != nullptr; i = (i + 1) & mask_)
+            if (slots_[i].hash == hash && name_of(*slots_[i].definition) == name)
+                return;
+        slots_[i] = {hash, name.size(), definition};
+    }
+
+    static inline unsigned s_generation = 1;
+    unsigned generation_ = 0;
+    CD_definition_s* tables_[3] = {};
+    int32_t counts_[3] = {};
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
+NameIndex g_indexes[kModuleCount];
+
+// The index of a declared module of the catalogue, or null for New and for
+// module records that are not in the catalogue.
+NameIndex* index_of(const CD_module_s* module)
+{
+    auto address = reinterpret_cast<uintptr_t>(module);
+    auto first = reinterpret_cast<uintptr_t>(&g_catalogue[kNewModule + 1]);
+    auto end = reinterpret_cast<uintptr_t>(&g_catalogue[kModuleCount]);
+    if (address < first || address >= end || (address - first) % sizeof(CD_module_s) != 0)
+        return nullptr;
+    return &g_indexes[kNewModule + 1 + (address - first) / sizeof(CD_module_s)];
+}
+
+} // namespace
+
+CD_definition_s* find_in_module(CD_module_s* module, const char* name)
+{
+    if (NameIndex* index = index_of(module))
+        return index->find(*module, name ? name : "");
+    return search_tables(module, name);
+}
+
+namespace {
+
+// A terminated copy of a name for the search, on the stack for the names
+// the catalogue holds (the engine's name buffers are 104 bytes), on the heap
+// only for longer ones: lookups run for every query and every loaded pair.
+class SearchKey {
+public:
+    explicit SearchKey(std::string_view text)
+    {
+        if (text.size() < sizeof inline_) {
+            std::memcpy(inline_, text.data(), text.size());
+            inline_[text.size()] = '\0';
+            key_ = inline_;
+        } else {
+            long_.assign(text);
+            key_ = long_.c_str();
+        }
+    }
+    SearchKey(const SearchKey&) = delete;
+    SearchKey& operator=(const SearchKey&) = delete;
+    const char* c_str() const { return key_; }
+
+private:
+    char inline_[128];
+    std::string long_;
+    const char* key_;
+};
+
+// Byte-for-byte equality of a module name and the module part of a name,
+// without measuring the module name first.
+bool is_module(const CD_module_s& module, std::string_view modulePart)
+{
+    return !modulePart.empty() && modulePart.size() < sizeof module.name && module.name[0] == modulePart[0] &&
+           module.name[modulePart.size()] == '\0' &&
+           std::memcmp(module.name, modulePart.data(), modulePart.size()) == 0;
+}
+
+// The catalogue position of the module of that name, or -1. Module names
+// are unique, and names of one module tend to come together, so the module
+// of the last match is tried before the pass over the catalogue.
+int module_index(std::string_view modulePart)
+{
+    static int last = kNewModule;
+    if (is_module(g_catalogue[last], modulePart))
+        return last;
+    for (int index = 0; g_catalogue[index].name[0] != '\0'; ++index)
+        if (is_module(g_catalogue[index], modulePart))
+            return last = index;
+    return -1;
+}
+
+} // namespace
+
 Found find_default(std::string_view fullName)
 {
     std::string_view modulePart = "New";
@@ -140,18 +309,26 @@ Found find_default(std::string_view fullName)
         modulePart = fullName.substr(0, underscore);
         rest = fullName.substr(underscore + 1);
     }
-    // Names are held whole, so the search key is a terminated copy of the rest.
-    std::string key(rest);
-    for (int index = 0; g_catalogue[index].name[0] != '\0'; ++index) {
+    if (int index = module_index(modulePart); index >= 0) {
         CD_module_s& module = g_catalogue[index];
-        if (modulePart != module.name)
-            continue;
-        if (CD_definition_s* hit = module.find(&module, key.c_str()))
-            return {hit, index};
-        break;
+        if (NameIndex* nameIndex = module.find == find_in_module ? index_of(&module) : nullptr) {
+            // A name ends at its first NUL byte, as the C text it came from.
+            CD_definition_s* hit = nameIndex->find(module, rest);
+            if (hit == nullptr && std::memchr(rest.data(), '\0', rest.size()) != nullptr)
+                hit = nameIndex->find(module, rest.substr(0, strnlen(rest.data(), rest.size())));
+            if (hit)
+                return {hit, index};
+        } else {
+            // Names are held whole, so the search key is a terminated copy of the rest.
+            SearchKey key(rest);
+            if (CD_definition_s* hit = module.find(&module, key.c_str()))
+                return {hit, index};
+        }
     }
-    std::string whole(fullName);
     CD_module_s& newModule = g_catalogue[kNewModule];
+    if (newModule.counts[0] == 0 && newModule.counts[1] == 0 && newModule.counts[2] == 0)
+        return {}; // nothing undeclared was set
+    SearchKey whole(fullName);
     if (CD_definition_s* hit = newModule.find(&newModule, whole.c_str()))
         return {hit, kNewModule};
     return {};
@@ -169,6 +346,7 @@ void reset_definitions(CD_definition_s* table, int count)
 
 void sort_definitions(CD_definition_s* table, int count)
 {
+    NameIndex::tables_changed();
     std::stable_sort(table, table + count, [](const CD_definition_s& left, const CD_definition_s& right) {
         return compare_names(left.name, right.name) < 0;
     });

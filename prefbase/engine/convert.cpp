@@ -91,18 +91,36 @@ bool value_keyword(const CD_definition_s& definition, const char* text, int* out
     return true;
 }
 
+// The colour number 1 to 216 that `text` writes exactly as "%d" prints it,
+// else 0: the answer of a search of the colour number table, without its
+// 216 comparisons.
+int colour_number(const char* text)
+{
+    if (text[0] < '1' || text[0] > '9')
+        return 0;
+    int number = 0;
+    for (int i = 0; text[i] != '\0'; ++i) {
+        if (i == 3 || text[i] < '0' || text[i] > '9')
+            return 0;
+        number = number * 10 + (text[i] - '0');
+    }
+    return number <= kColourCount ? number : 0;
+}
+
 bool colour_keyword(const CD_definition_s& definition, const char* text, int* out)
 {
     if (text == nullptr)
         return false;
-    const CD_keyword_s* match = nullptr;
-    if (definition.testData != nullptr)
-        match = first_keyword_match(keywords_of(definition), text);
-    if (match == nullptr)
-        match = first_keyword_match(colour_numbers(), text);
-    if (match == nullptr)
+    if (definition.testData != nullptr) {
+        if (const CD_keyword_s* match = first_keyword_match(keywords_of(definition), text)) {
+            *out = match->value;
+            return true;
+        }
+    }
+    int colour = colour_number(text);
+    if (colour == 0)
         return false;
-    *out = match->value;
+    *out = colour;
     return true;
 }
 
@@ -172,8 +190,11 @@ bool convert_bitfield_keyword(const CD_definition_s& definition, const char* tex
     return true;
 }
 
-bool store_keyword(bool matched, int code, int32_t* out)
+// Stores the keyword's code, or the failure value when `text` matches none.
+bool store_keyword(const CD_definition_s& definition, const char* text, int32_t* out)
 {
+    int code = 0;
+    bool matched = keyword_to_integer(definition, text, &code);
     *out = matched ? code : kKeywordFailure;
     return matched;
 }
@@ -213,7 +234,6 @@ const char* current_value(const CD_definition_s& definition)
 
 bool convert(const CD_definition_s& definition, const char* text, void* target)
 {
-    int code = 0;
     switch (definition.type) {
     case QK_FINTEGER:
         return convert_integer(text, static_cast<int32_t*>(target));
@@ -226,9 +246,8 @@ bool convert(const CD_definition_s& definition, const char* text, void* target)
         return converted;
     }
     case QK_VALUE:
-        return store_keyword(value_keyword(definition, text, &code), code, static_cast<int32_t*>(target));
     case QK_COLOR:
-        return store_keyword(colour_keyword(definition, text, &code), code, static_cast<int32_t*>(target));
+        return store_keyword(definition, text, static_cast<int32_t*>(target));
     case QK_STRING:
         return convert_string(text, static_cast<CD_string_target_s*>(target));
     case QK_LIST:

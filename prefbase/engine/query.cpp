@@ -13,14 +13,34 @@
 namespace prefbase::engine {
 namespace {
 
-std::string unit_suffixed(const char* name, int unitRule)
-{
-    if (unitRule == CDUI_UNITS_METRIC)
-        return std::string(name) + "_MU";
-    if (unitRule == CDUI_UNITS_ENGLISH)
-        return std::string(name) + "_EU";
-    return name;
-}
+// The name followed by "_MU" (rule 1) or "_EU" (rule 2), or the name itself
+// for any other rule. Built on the stack for names of the usual length:
+// every query with a unit rule or fallback builds one.
+class UnitSuffixed {
+public:
+    UnitSuffixed(const char* name, int unitRule)
+    {
+        const char* suffix = unitRule == CDUI_UNITS_METRIC ? "_MU" : unitRule == CDUI_UNITS_ENGLISH ? "_EU" : "";
+        size_t length = std::strlen(name);
+        size_t suffixLength = std::strlen(suffix);
+        char* text = inline_;
+        if (length + suffixLength >= sizeof inline_) {
+            long_.resize(length + suffixLength);
+            text = long_.data();
+        }
+        std::memcpy(text, name, length);
+        std::memcpy(text + length, suffix, suffixLength + 1);
+        text_ = text;
+    }
+    UnitSuffixed(const UnitSuffixed&) = delete;
+    UnitSuffixed& operator=(const UnitSuffixed&) = delete;
+    const char* c_str() const { return text_; }
+
+private:
+    char inline_[128];
+    std::string long_;
+    const char* text_;
+};
 
 int text_lookup(const CD_definition_s& definition, char* out)
 {
@@ -40,11 +60,11 @@ using Lookup = int (*)(const char* fullName, int type, void* out);
 int lookup_with_unit_fallback(const char* name, int type, int unitRule, void* out, Lookup lookup)
 {
     if (unitRule == CDUI_UNITS_METRIC || unitRule == CDUI_UNITS_ENGLISH)
-        return lookup(unit_suffixed(name, unitRule).c_str(), type, out);
+        return lookup(UnitSuffixed(name, unitRule).c_str(), type, out);
     if (int result = lookup(name, type, out))
         return result;
-    std::string english = unit_suffixed(name, CDUI_UNITS_ENGLISH);
-    std::string metric = unit_suffixed(name, CDUI_UNITS_METRIC);
+    UnitSuffixed english(name, CDUI_UNITS_ENGLISH);
+    UnitSuffixed metric(name, CDUI_UNITS_METRIC);
     if (!PMAN_is_enabled()) {
         if (int result = lookup(english.c_str(), type, out))
             return result;

@@ -1,6 +1,8 @@
 // The seven defaults files and the reader that turns one into
 // (name, value, line) triples.
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "prefbase/defaults_file.h"
@@ -28,6 +30,9 @@ constexpr size_t kValueStep = 800;
 
 enum class State { Start, Name, BeforeValue, Value, Comment, Escape, Accept };
 
+// Bytes read from the stream ahead of the state machine.
+constexpr size_t kInputSize = 64 * 1024;
+
 // One file is read at a time; the reader's buffers are shared by all calls.
 struct Reader {
     int lineCounter = 0;
@@ -37,6 +42,12 @@ struct Reader {
     char* value = nullptr;
     size_t valueLength = 0;
     size_t valueCapacity = 0; // characters, not counting the terminator
+    // The file is read in blocks rather than a character call at a time; the
+    // bytes not consumed yet belong to `inputStream`.
+    FILE* inputStream = nullptr;
+    size_t inputPosition = 0;
+    size_t inputEnd = 0;
+    char input[kInputSize];
 };
 
 Reader g_reader;
@@ -57,6 +68,128 @@ void append_value(char c)
     g_reader.value[g_reader.valueLength++] = c;
 }
 
+void append_values(const char* text, size_t length)
+{
+    while (g_reader.valueCapacity - g_reader.valueLength < length)
+        grow_value();
+    std::memcpy(g_reader.value + g_reader.valueLength, text, length);
+    g_reader.valueLength += length;
+}
+
+void forget_input(FILE* stream)
+{
+    g_reader.inputStream = stream;
+    g_reader.inputPosition = g_reader.inputEnd = 0;
+}
+
+// The next byte of the file as getc gives it, or EOF.
+int next_character(FILE* stream)
+{
+    if (g_reader.inputStream != stream)
+        forget_input(stream); // read-ahead of another stream is not this file's
+    if (g_reader.inputPosition == g_reader.inputEnd) {
+        g_reader.inputPosition = 0;
+        g_reader.inputEnd = std::fread(g_reader.input, 1, kInputSize, stream);
+        if (g_reader.inputEnd == 0)
+            return EOF;
+    }
+    return static_cast<unsigned char>(g_reader.input[g_reader.inputPosition++]);
+}
+
+// ---- Runs of ordinary characters ----------------------------------------------
+// Most characters of a file change no state: a name's letters, a value's
+// text, a comment, the blanks before a value. These take them, as far as
+// the bytes already read go, exactly as the character rules would one by
+// one; the character that ends a run goes through the rules.
+
+const char* input_begin() { return g_reader.input + g_reader.inputPosition; }
+const char* input_end() { return g_reader.input + g_reader.inputEnd; }
+void consume_to(const char* position) { g_reader.inputPosition = static_cast<size_t>(position - g_reader.input); }
+
+// ASCII letters, digits and white space are classified alike in every
+// locale, so only other bytes need the locale's isalnum and isspace.
+bool is_name_character(int c)
+{
+    if (c < 0x80)
+        return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == '-';
+    return std::isalnum(c) != 0;
+}
+
+bool is_white_space(int c)
+{
+    if (c < 0x80)
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    return std::isspace(c) != 0;
+}
+
+void take_name_run()
+{
+    const char* p = input_begin();
+    const char* end = input_end();
+    const char* start = p;
+    while (p < end && is_name_character(static_cast<unsigned char>(*p)))
+        ++p;
+    if (p == start)
+        return;
+    g_reader.recordedLine = g_reader.lineCounter;
+    // Only the first 80 characters of a name are kept.
+    size_t room = static_cast<size_t>(kNameLimit - g_reader.namePosition);
+    size_t kept = std::min(room, static_cast<size_t>(p - start));
+    std::memcpy(g_reader.name + g_reader.namePosition, start, kept);
+    g_reader.namePosition += static_cast<int>(kept);
+    consume_to(p);
+}
+
+void skip_blanks_before_value()
+{
+    const char* p = input_begin();
+    const char* end = input_end();
+    while (p < end && *p != '\n' && is_white_space(static_cast<unsigned char>(*p)))
+        ++p;
+    consume_to(p);
+}
+
+void take_value_run()
+{
+    const char* p = input_begin();
+    const char* end = input_end();
+    const char* start = p;
+    while (p < end && *p != '\n' && *p != '\r' && *p != '!' && *p != '\\')
+        ++p;
+    if (p != start)
+        append_values(start, static_cast<size_t>(p - start));
+    consume_to(p);
+}
+
+void skip_comment_run()
+{
+    const char* begin = input_begin();
+    const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(input_end() - begin)));
+    consume_to(lineFeed ? lineFeed : input_end());
+}
+
+void take_run(FILE* stream, State state)
+{
+    if (g_reader.inputStream != stream)
+        return;
+    switch (state) {
+    case State::Name:
+        take_name_run();
+        break;
+    case State::BeforeValue:
+        skip_blanks_before_value();
+        break;
+    case State::Value:
+        take_value_run();
+        break;
+    case State::Comment:
+        skip_comment_run();
+        break;
+    default:
+        break;
+    }
+}
+
 void append_name(char c)
 {
     g_reader.name[g_reader.namePosition] = c;
@@ -64,13 +197,15 @@ void append_name(char c)
         ++g_reader.namePosition;
 }
 
-bool is_name_character(int c) { return std::isalnum(c) || c == '_' || c == '-'; }
 
 bool accept()
 {
     g_reader.name[g_reader.namePosition] = '\0';
+    // Callers see the value up to its first NUL byte: trim what they see.
+    if (g_reader.value)
+        g_reader.valueLength = strnlen(g_reader.value, g_reader.valueLength);
     while (g_reader.valueLength > 0 &&
-           std::isspace(static_cast<unsigned char>(g_reader.value[g_reader.valueLength - 1])))
+           is_white_space(static_cast<unsigned char>(g_reader.value[g_reader.valueLength - 1])))
         --g_reader.valueLength;
     if (g_reader.value)
         g_reader.value[g_reader.valueLength] = '\0';
@@ -110,7 +245,8 @@ bool read_pair(FILE* stream)
     g_reader.valueLength = 0;
 
     while (true) {
-        int c = getc_unlocked(stream);
+        take_run(stream, state);
+        int c = next_character(stream);
         if (c == EOF)
             return accepts_at_end(state, remembered) && accept();
         if (c == '\r')
@@ -164,7 +300,7 @@ bool read_pair(FILE* stream)
                 state = State::Escape;
             } else if (c == '\n') {
                 return accept();
-            } else if (!std::isspace(c)) {
+            } else if (!is_white_space(c)) {
                 append_value(static_cast<char>(c));
                 state = State::Value;
             }
@@ -253,6 +389,7 @@ PREFBASE_API bool cdUIopenDatabase(const char* path, FILE** stream)
     g_reader.namePosition = 0;
     g_reader.name[0] = '\0';
     g_reader.valueLength = 0;
+    forget_input(*stream);
     SM_free(g_reader.value);
     g_reader.value = nullptr;
     g_reader.valueCapacity = 0;
@@ -285,6 +422,7 @@ PREFBASE_API void cdUIcloseDatabase(FILE* stream)
 {
     if (stream != nullptr)
         std::fclose(stream);
+    forget_input(nullptr);
     SM_free(g_reader.value);
     g_reader.value = nullptr;
     g_reader.valueCapacity = 0;

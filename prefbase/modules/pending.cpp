@@ -10,7 +10,6 @@ void build_model_tables(CD_module_s*) {}
 void build_solids_tables(CD_module_s*) {}
 void build_sketch_tables(CD_module_s*) {}
 void build_gdt_tables(CD_module_s*) {}
-void build_drafting_tables(CD_module_s*) {}
 void build_cam_tables(CD_module_s*) {}
 void build_axs_tables(CD_module_s*) {}
 void build_assemblies_tables(CD_module_s*) {}
@@ -25,6 +24,5 @@ void build_analysis_tables(CD_module_s*) {}
 void build_zrsm_tables(CD_module_s*) {}
 
 void qk_after_load(CD_module_s*) {}
-void drafting_after_load(CD_module_s*) {}
 
 } // namespace prefbase::modules

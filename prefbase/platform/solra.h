@@ -122,6 +122,111 @@ SOLRA_API void RDEBUG_print_message(const char* format, ...) SOLRA_PRINTF(1, 2);
 SOLRA_API void RDEBUG_print_returning(const char* routine, const char* format, ...)
     SOLRA_PRINTF(2, 3);
 
+/* ---- Characters, message tables and line files ---------------------------
+ * Characters of a text are its UTF-8 sequences; a byte that does not start
+ * a well-formed sequence counts as one character of its own. A character
+ * read as a rune is its 16-bit code: characters beyond 0xFFFF and malformed
+ * bytes read as 0xFFFD.
+ * TEXT_count_characters: the number of characters (0 for null).
+ * TEXT_to_rune: the rune of the character that starts at `utf8` (0 at the
+ * terminator). TEXT_skip_characters: the position after `count` characters,
+ * never beyond the terminator.
+ * TEXT_to_upper: a new text (TEXT_free) with the letters a-z upper-cased;
+ * every other byte is kept, so the byte length does not change.
+ * TEXT_first_in_set: the first character of `text` that is one of the
+ * characters of `set`, or null; null `set` or text finds nothing.
+ * TEXT_is_null_text: true when there is no text at all. */
+SOLRA_API int TEXT_count_characters(const TEXT_s* text);
+SOLRA_API uint16_t TEXT_to_rune(const char* utf8);
+SOLRA_API const char* TEXT_skip_characters(const char* utf8, int count);
+SOLRA_API TEXT_s* TEXT_to_upper(const TEXT_s* text);
+SOLRA_API const char* TEXT_first_in_set(const TEXT_s* text, const char* set);
+SOLRA_API bool TEXT_is_null_text(const TEXT_s* text);
+
+/* Message tables: an array of (code, message) ended by code 0. A decoder
+ * registered for `count` codes from `base` answers ERROR_decode for them;
+ * a later registration of an overlapping range takes precedence.
+ * ERROR_decode_in_table: the table's message for `code`, or null.
+ * ERROR_decode: the message of any code; "Unknown error" when no decoder
+ * knows it. Never null. */
+typedef struct ERROR_message_s {
+    int code;
+    const char* message;
+} ERROR_message_s;
+typedef const char* (*ERROR_decoder_fn_t)(int code, const void* data);
+SOLRA_API void ERROR_register_decoder_fn(int base, int count, ERROR_decoder_fn_t decoder, const void* data);
+SOLRA_API const char* ERROR_decode_in_table(int code, const void* table);
+SOLRA_API const char* ERROR_decode(int code);
+
+/* Text files read line by line. Each call returns 0 or one of the
+ * CFI_ERROR_ codes below, which ERROR_decode knows.
+ * CFI_open_file: opens `path` for reading; `access`, `kind` and `mode` are
+ * accepted as the platform's file kinds and do not change what is read.
+ * CFI_read_line: the next line without its line end ("\n" or "\r\n") as a
+ * new text (SM_free) in *line; CFI_ERROR_END_OF_FILE after the last one.
+ * A line holding a NUL byte ends there.
+ * CFI_close_file: closes the file and nulls *handle; `mode` is unused.
+ * CFI_get_simple_name: the part of `path` after its last '/' as a new text
+ * (SM_free); `kind` is unused. */
+typedef struct CFI_file_s CFI_file_s;
+#define CFI_ERROR_CANNOT_OPEN 1030001
+#define CFI_ERROR_END_OF_FILE 1030002
+#define CFI_ERROR_READ_FAILED 1030003
+#define CFI_ERROR_BAD_HANDLE 1030004
+#define CFI_ERROR_BAD_SPECIFICATION 1030005
+SOLRA_API int CFI_open_file(const char* path, int access, int kind, int mode, CFI_file_s** handle);
+SOLRA_API int CFI_read_line(CFI_file_s* handle, char** line);
+SOLRA_API int CFI_close_file(CFI_file_s** handle, int mode);
+SOLRA_API int CFI_get_simple_name(const char* path, int kind, char** name);
+
+/* ---- Translator settings files and text-line files -----------------------
+ * Paths are the host's, with '/' separators.
+ * CFI_create_unique_filename: a name (no directory, no extension) such that
+ * `directory` (null: the working directory) holds nothing called the name
+ * followed by `extension` (null: none); written with its terminator into
+ * name[0..size-1]. Returns 0, or non-zero when no such name fits.
+ * CFI_ask_file_exist: 0 when `path` names an existing file that is not a
+ * directory, 1 when it names nothing or a directory.
+ * CFI_is_access_permitted: stores in *permitted whether the process may use
+ * `path` in `mode` (the sum of CFI_ACCESS_READ, CFI_ACCESS_WRITE and
+ * CFI_ACCESS_EXECUTE); returns 0, non-zero for a null argument. */
+#define CFI_ACCESS_READ 4
+#define CFI_ACCESS_WRITE 2
+#define CFI_ACCESS_EXECUTE 1
+SOLRA_API int CFI_create_unique_filename(const char* directory, const char* extension, char* name,
+                                         size_t size);
+SOLRA_API int CFI_ask_file_exist(const char* path);
+SOLRA_API int CFI_is_access_permitted(const char* path, int mode, bool* permitted);
+
+/* Text-line files, addressed by a handle (negative: not open).
+ * CFI_get_file_type: 0 and the type of `path` in *type (every non-empty path
+ * is CFI_FILE_TYPE_TEXT), non-zero for a null or empty path.
+ * CFI_validate_file_specification: 0 when `path` can name a file of `type`:
+ * not empty, no longer than CFI_PATH_LIMIT bytes, no name in it longer than
+ * CFI_NAME_LIMIT bytes, and not ending in '/'; non-zero otherwise.
+ * CFI_open_iti_text: opens `path` for reading (CFI_ITI_READ) or for writing
+ * (CFI_ITI_WRITE: created or emptied) and stores the handle; returns 0, or
+ * non-zero with a handle of -1 (a directory never opens).
+ * CFI_read_iti_line: the next line without its "\n" as a new text (SM_free)
+ * in *line, ending early at a NUL byte; returns 0, 1 after the last line,
+ * -1 on a read error or a bad handle (then *line is null).
+ * CFI_write_iti_line: writes `line` and "\n"; 0, or non-zero when the write
+ * failed.
+ * fm1400: closes the file of *handle and sets *status to 0, or to non-zero
+ * when the handle was not open or the file could not be completed (a
+ * buffered write failed). */
+#define CFI_FILE_TYPE_TEXT 1
+#define CFI_PATH_LIMIT 4095
+#define CFI_NAME_LIMIT 255
+#define CFI_ITI_READ 1
+#define CFI_ITI_WRITE 3
+SOLRA_API int CFI_get_file_type(const char* path, int* type);
+SOLRA_API int CFI_validate_file_specification(const char* path, int type);
+SOLRA_API int CFI_open_iti_text(const char* path, int mode, int type, int* handle);
+SOLRA_API int CFI_read_iti_line(int handle, char** line);
+SOLRA_API int CFI_write_iti_line(int handle, const char* line);
+SOLRA_API void fm1400(const int* handle, int* status);
+
 /* ---- Object system ------------------------------------------------------
  * Classes are numbered; OM_register_subclass records that `child` derives
  * directly from `parent`, which QKS::OM::IsSubClass then follows. */
@@ -162,6 +267,9 @@ private:
 class SOLRA_API Severe : public Exception {
 public:
     using Exception::Exception;
+    /* Defined in the library, so that its class data lives there only and
+     * callers that throw it do not export copies of it. */
+    ~Severe() override;
 };
 } // namespace Error
 
@@ -180,6 +288,8 @@ public:
     /* Takes ownership of `text`, freeing what was held before. */
     void attach(TEXT_s* text);
     const char* utf8() const; /* "" when empty */
+    /* Removes the blanks at the end of the text; no text stays no text. */
+    void trim_trailing();
 
 private:
     TEXT_s* text_ = nullptr;
@@ -199,7 +309,33 @@ SOLRA_API bool IsSubClass(OM_class_id_t child, OM_class_id_t parent);
 namespace System {
 /* Opens a C stream as fopen does; null when the file cannot be opened. */
 SOLRA_API FILE* SYSS_fopen(const char* path, const char* mode);
+/* Whether texts may hold characters beyond the single-byte range. On by
+ * default; SetUtf8Mode switches it, for tests. */
+SOLRA_API bool InUtf8Mode();
+SOLRA_API void SetUtf8Mode(bool on);
 } // namespace System
+
+/* The string of a fixed-length character buffer of older callers: the first
+ * *length bytes of `text` (none when the length is negative), ending early
+ * at a NUL byte. Trailing blanks are kept. */
+class SOLRA_API TemporaryNameUString : public UString {
+public:
+    TemporaryNameUString(const int* text, const int* length);
+};
+
+/* The bytes of a string for copying back into such a buffer. */
+class SOLRA_API TemporaryNameString {
+public:
+    explicit TemporaryNameString(const UString& string);
+    const char* data() const;
+    size_t size() const;
+    /* Copies the bytes into `buffer` of `length` bytes, at most `length` of
+     * them; the rest of the buffer is left as it is. */
+    void copyTo(int* buffer, int length) const;
+
+private:
+    std::string bytes_;
+};
 
 } // namespace QKS
 #endif /* __cplusplus */

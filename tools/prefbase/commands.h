@@ -15,6 +15,8 @@ inline constexpr int kExitError = 2;
 // exit status through the reference it is given when it runs.
 void add_reader_commands(CLI::App& app, int& status);
 void add_engine_commands(CLI::App& app, int& status);
+void add_settings_commands(CLI::App& app, int& status);
+void add_fonts_commands(CLI::App& app, int& status);
 
 } // namespace prefbase::tool
 

@@ -1,9 +1,138 @@
-// prefbase validate, get and describe: the engine started as a CAD process
-// starts it.
+// prefbase validate, get, describe, list, template and lint: the engine
+// started as a CAD process starts it, and what its catalogue declares.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "prefbase/defaults.h"
 #include "tools/prefbase/commands.h"
+#include "tools/prefbase/engine_tool.h"
 
 namespace prefbase::tool {
+namespace {
 
-void add_engine_commands(CLI::App&, int&) {}
+// A report that could not be written is no report: a full disk or a closed
+// pipe must not pass for a clean run.
+int checked_output(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw std::runtime_error(std::string("standard output: ") + std::strerror(errno));
+    return status;
+}
+
+CLI::Validator type_name_check()
+{
+    return CLI::Validator(
+        [](std::string& text) {
+            return parse_type_name(text) < 0 ? "unknown type " + text + " (QK_FINTEGER, Freal, value, ...)"
+                                             : std::string();
+        },
+        "TYPE");
+}
+
+int unit_rule(const std::string& units)
+{
+    if (units == "metric")
+        return CDUI_UNITS_METRIC;
+    if (units == "english")
+        return CDUI_UNITS_ENGLISH;
+    return CDUI_UNITS_NONE;
+}
+
+void add_validate(CLI::App& app, int& status)
+{
+    auto options = std::make_shared<ValidateOptions>();
+    auto* command = app.add_subcommand(
+        "validate", "Start the engine on the seven defaults files and print the validation report "
+                    "(exit 0: files OK, 1: warnings, 2: error)");
+    add_defaults_option(command, options->directory);
+    command->add_flag("--all", options->all, "also confirm every default that passed");
+    command->add_option("--format", options->format, "text (the report as the library writes it) or json")
+        ->check(CLI::IsMember({"text", "json"}));
+    command->callback([options, &status] { status = checked_output(run_validate(*options)); });
+}
+
+void add_get(CLI::App& app, int& status)
+{
+    auto options = std::make_shared<GetOptions>();
+    auto typeName = std::make_shared<std::string>();
+    auto units = std::make_shared<std::string>();
+    auto* command =
+        app.add_subcommand("get", "Print a default as cdUIgetDefault delivers it and where it came from "
+                                  "(exit 0: answered, 1: unknown or no usable value)");
+    add_defaults_option(command, options->directory);
+    command->add_option("NAME", options->name, "full name of the default, e.g. QK_initialUnits")->required();
+    command->add_option("--type", *typeName, "value type to ask for (default: the declared type)")
+        ->check(type_name_check());
+    command->add_option("--units", *units, "unit rule: english (_EU) or metric (_MU); default: none")
+        ->check(CLI::IsMember({"english", "metric"}));
+    command->callback([options, typeName, units, &status] {
+        if (!typeName->empty())
+            options->type = parse_type_name(*typeName);
+        options->unitRule = unit_rule(*units);
+        status = checked_output(run_get(*options));
+    });
+}
+
+void add_describe(CLI::App& app, int& status)
+{
+    auto directory = std::make_shared<std::string>();
+    auto name = std::make_shared<std::string>();
+    auto* command = app.add_subcommand(
+        "describe", "Show what the catalogue declares about a default and what the files set "
+                    "(exit 1: no such default)");
+    add_defaults_option(command, *directory);
+    command->add_option("NAME", *name, "full name of the default")->required();
+    command->callback(
+        [directory, name, &status] { status = checked_output(run_describe(*directory, *name)); });
+}
+
+void add_list(CLI::App& app, int& status)
+{
+    auto modules = std::make_shared<std::vector<std::string>>();
+    auto* command = app.add_subcommand(
+        "list", "One line per declared default: full name, type and built-in value, separated by tabs");
+    command->add_option("MODULE", *modules, "modules to list (default: all)")
+        ->check(CLI::IsMember(declaring_module_names()));
+    command->callback([modules, &status] { status = checked_output(run_list(*modules)); });
+}
+
+void add_template(CLI::App& app, int& status)
+{
+    auto options = std::make_shared<TemplateOptions>();
+    auto* command = app.add_subcommand(
+        "template", "Write a defaults file setting every declared default of the modules to its built-in "
+                    "value (exit 1: some value cannot be written so that it reads back exactly)");
+    command->add_option("MODULE", options->modules, "modules to write (default: all)")
+        ->check(CLI::IsMember(declaring_module_names()));
+    command->add_option("--output,-o", options->output, "file to write (default: standard output)");
+    command->callback([options, &status] { status = checked_output(run_template(*options)); });
+}
+
+void add_lint(CLI::App& app, int& status)
+{
+    auto directory = std::make_shared<std::string>();
+    auto* command = app.add_subcommand(
+        "lint", "List the names that the files set but no table declares, with the closest declared names "
+                "(exit 1: there is one)");
+    add_defaults_option(command, *directory);
+    command->callback([directory, &status] { status = checked_output(run_lint(*directory)); });
+}
+
+} // namespace
+
+void add_engine_commands(CLI::App& app, int& status)
+{
+    add_validate(app, status);
+    add_get(app, status);
+    add_describe(app, status);
+    add_list(app, status);
+    add_template(app, status);
+    add_lint(app, status);
+}
 
 } // namespace prefbase::tool

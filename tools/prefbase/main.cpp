@@ -8,11 +8,16 @@
 int main(int argc, char** argv)
 {
     using namespace prefbase::tool;
-    CLI::App app{"prefbase: check and explore customer defaults files"};
+    CLI::App app{"prefbase: check and explore customer defaults files", "prefbase"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "prefbase " PREFBASE_VERSION);
+    // Bad usage shows the usage of the command that was meant, on standard error.
+    app.failure_message(CLI::FailureMessage::help);
     int status = kExitOk;
     add_reader_commands(app, status);
     add_engine_commands(app, status);
+    add_settings_commands(app, status);
+    add_fonts_commands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,0 +1,122 @@
+// Runs the benchmarks in their required order and ends with a table of the
+// ratios against the peers and the goals they are held to.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench/bench_data.h"
+
+namespace {
+
+// Keeps what the table needs while the console shows every run as usual.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            // Processor seconds per iteration (the start-up children time
+            // their own processor time manually): on a busy machine wall time
+            // mostly measures the other processes. With repetitions, the best.
+            double accumulated = run.run_name.function_name.rfind("startup/", 0) == 0 ? run.real_accumulated_time
+                                                                                      : run.cpu_accumulated_time;
+            double seconds = accumulated / static_cast<double>(run.iterations);
+            const std::string& name = run.run_name.function_name;
+            auto [entry, added] = seconds_.emplace(name, seconds);
+            if (!added)
+                entry->second = std::min(entry->second, seconds);
+            for (const auto& [counterName, counter] : run.counters)
+                counters_[name + ":" + counterName] = counter.value;
+        }
+    }
+
+    bool has(const std::string& name) const { return seconds_.count(name) != 0; }
+    double seconds(const std::string& name) const { return seconds_.at(name); }
+    double counter(const std::string& name) const
+    {
+        auto found = counters_.find(name);
+        return found == counters_.end() ? -1 : found->second;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+    std::map<std::string, double> counters_;
+};
+
+void row(const char* measurement, const std::string& ours, const std::string& peer, double ratio, const char* goal,
+         bool met)
+{
+    std::printf("| %-22s | %-16s | %-18s | %6.2f | %-8s | %-4s |\n", measurement, ours.c_str(), peer.c_str(),
+                ratio, goal, met ? "met" : "MISS");
+}
+
+std::string format(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+void print_table(const RatioReporter& results)
+{
+    std::printf("\n| %-22s | %-16s | %-18s | %6s | %-8s | %-4s |\n", "measurement", "prefbase", "peer", "ratio",
+                "goal", "");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(18, '-').c_str(),
+                std::string(20, '-').c_str(), std::string(8, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(6, '-').c_str());
+    if (results.has("reader/prefbase") && results.has("reader/inih") && results.has("reader/floor")) {
+        double megabytes = 10.0;
+        double ours = results.seconds("reader/prefbase");
+        double inih = results.seconds("reader/inih");
+        double floor = results.seconds("reader/floor");
+        row("reader throughput", format("%.0f MB/s", megabytes / ours), format("inih %.0f MB/s", megabytes / inih),
+            inih / ours, ">= 1.5", inih / ours >= 1.5);
+        row("  (floor)", format("%.0f MB/s", megabytes / ours), format("floor %.0f MB/s", megabytes / floor),
+            floor / ours, "-", true);
+    }
+    if (results.has("startup/prefbase") && results.has("startup/map")) {
+        double ours = results.seconds("startup/prefbase");
+        double map = results.seconds("startup/map");
+        row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 2",
+            ours / map <= 2);
+    }
+    if (results.has("query/prefbase") && results.has("query/map")) {
+        double queries = results.counter("query/prefbase:queries");
+        double ours = results.seconds("query/prefbase") / queries;
+        double map = results.seconds("query/map") / queries;
+        row("typed queries", format("%.0f ns/query", ours * 1e9), format("map %.0f ns/query", map * 1e9), ours / map,
+            "<= 2", ours / map <= 2);
+    }
+    double extra = results.counter("memory/startup:extra_KiB");
+    if (extra >= 0) {
+        double empty = results.counter("memory/startup:empty_KiB");
+        double engine = results.counter("memory/startup:engine_KiB");
+        row("peak RSS of start-up", format("%.0f KiB", engine), format("empty %.0f KiB", empty), engine / empty,
+            "+8 MB", extra <= 8 * 1024);
+        std::printf("(start-up adds %.0f KiB of peak resident memory)\n", extra);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]).rfind("--child=", 0) == 0)
+        return prefbase::bench::run_child(std::string(argv[1]).substr(8));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    prefbase::bench::register_reader_benchmarks();
+    prefbase::bench::register_startup_benchmarks();
+    prefbase::bench::register_query_benchmarks();
+    prefbase::bench::register_memory_benchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    print_table(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,116 @@
+// Full start-up: cd_ui_initialize with seven files that set every declared
+// default once, against reading the same seven files into an unordered_map
+// with the floor splitter. The engine starts once per process, so every
+// iteration runs in a fresh child and only the work itself is timed there.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include "bench/bench_data.h"
+#include "prefbase/defaults.h"
+#include "prefbase/engine/engine_internal.h"
+
+namespace {
+
+using namespace prefbase::bench;
+
+// Processor time of this process: other processes on a busy machine do not
+// count, and the peer is measured the same way.
+double cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Processor seconds that `work` took in a fresh child process; negative when
+// it failed.
+template <typename Work>
+double seconds_in_child(Work work)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        double start = cpu_seconds();
+        bool worked = work();
+        double seconds = cpu_seconds() - start;
+        if (!worked)
+            seconds = -1;
+        ssize_t written = write(channel[1], &seconds, sizeof seconds);
+        std::_Exit(written == sizeof seconds ? 0 : 1);
+    }
+    close(channel[1]);
+    double seconds = -1;
+    if (read(channel[0], &seconds, sizeof seconds) != sizeof seconds)
+        seconds = -1;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return seconds;
+}
+
+bool start_engine()
+{
+    try {
+        cd_ui_initialize();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool read_into_map()
+{
+    std::unordered_map<std::string, std::string> defaults;
+    std::string buffer;
+    for (const char* variable : kDefaultsVariables) {
+        read_whole_file(std::getenv(variable), buffer);
+        split_pairs(buffer, [&](std::string_view name, std::string_view value) {
+            defaults.insert_or_assign(std::string(name), std::string(value));
+        });
+    }
+    benchmark::DoNotOptimize(defaults.size());
+    return !defaults.empty();
+}
+
+template <typename Work>
+void run_in_children(benchmark::State& state, Work work)
+{
+    prepare_startup_files();
+    if (prefbase::engine::engine_loaded()) {
+        state.SkipWithError("the engine already started in this process");
+        return;
+    }
+    for (auto _ : state) {
+        double seconds = seconds_in_child(work);
+        if (seconds < 0) {
+            state.SkipWithError("the child failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void startup_prefbase(benchmark::State& state) { run_in_children(state, start_engine); }
+void startup_map(benchmark::State& state) { run_in_children(state, read_into_map); }
+
+} // namespace
+
+namespace prefbase::bench {
+
+void register_startup_benchmarks()
+{
+    for (auto* benchmark : {benchmark::RegisterBenchmark("startup/prefbase", startup_prefbase),
+                            benchmark::RegisterBenchmark("startup/map", startup_map)})
+        benchmark->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace prefbase::bench

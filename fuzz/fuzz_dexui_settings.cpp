@@ -1,0 +1,121 @@
+// Fuzz target: arbitrary bytes as a translator settings file (".def"). The
+// file is read, every entry is asked for, the table is written and read back:
+// the second read must give the same entries. The same bytes also fill the
+// CATIA V4, CATIA V5 and Pro/ENGINEER option records, which must come out
+// complete (a directory array of exactly the count it announces).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "prefbase/dataexchange/dexui_internal.h"
+#include "prefbase/dexui.h"
+#include "prefbase/platform/solra.h"
+
+namespace {
+
+using prefbase::dataexchange::SettingsTable;
+using prefbase::dataexchange::translator_table;
+using prefbase::fuzz::require;
+
+// The longest line the reader takes whole.
+constexpr size_t kLongestLine = 1023;
+
+// A directory for the written files, removed when the run ends.
+class WorkDirectory {
+public:
+    WorkDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-fuzz-XXXXXX").string();
+        require(mkdtemp(pattern.data()) != nullptr, "no work directory");
+        path_ = pattern;
+        static std::string removed;
+        removed = path_;
+        std::atexit([] { std::filesystem::remove_all(removed); });
+    }
+    std::string file(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+void check_every_entry_is_answered(int code, const SettingsTable& entries)
+{
+    for (const auto& [key, value] : entries) {
+        char* answer = nullptr;
+        bool answered = DexUI_GetSettingsValue(code, const_cast<char*>(key.c_str()), &answer);
+        require(answered == !value.empty(), "an entry is answered exactly when its value is not empty");
+        if (answered)
+            require(value == answer, "the value answered is the value read");
+        SM_free(answer);
+    }
+}
+
+// The written table must read back whole, as far as its lines fit the
+// reader's buffer; a longer line is cut and ends the reading.
+void check_read_back(const SettingsTable& written, const SettingsTable& read)
+{
+    size_t fitting = 0;
+    for (const auto& [key, value] : written) {
+        if (key.size() + 2 + value.size() > kLongestLine)
+            break;
+        ++fitting;
+        auto found = read.find(key);
+        require(found != read.end() && found->second == value, "a written entry reads back unchanged");
+    }
+    if (fitting == written.size())
+        require(read == written, "the second read gives the same entries");
+    else
+        require(read.size() <= fitting + 1, "reading ends at the first line that does not fit");
+}
+
+void check_option_records(char* path)
+{
+    for (int code : {8, 10, 11})
+        require(DexUI_ReadSettingsFile(path, code) == 0, "the input reads into the option tables");
+    TRANCATV5_import_o_s v5import;
+    DexUI_GetCatiaV5ImportSettings(v5import);
+    require(v5import.total_search_dirs >= 0, "the directory count is never negative");
+    require((v5import.assembly_search_directories != nullptr) == (v5import.total_search_dirs > 0),
+            "there is an array exactly when there are directories");
+    for (int i = 0; i < v5import.total_search_dirs; ++i) {
+        require(v5import.assembly_search_directories[i] != nullptr, "every slot holds a directory");
+        SM_free(v5import.assembly_search_directories[i]);
+    }
+    SM_free(v5import.assembly_search_directories);
+    TRANCATV5_export_o_s v5export;
+    DexUI_GetCatiaV5ExportSettings(v5export);
+    TRANPROE_import_o_s proe;
+    DexUI_GetProeImportSettings(proe);
+    TRANCAT_import_o_s v4import;
+    DexUI_GetCatiav4ImportSettings(v4import);
+    TRANCAT_export_o_s v4export;
+    DexUI_GetCatiav4ExportSettings(v4export);
+    require(v5import.version == 1 && v5export.version == 1 && proe.version == 1 && v4import.version == 1 &&
+                v4export.version == 1,
+            "every record is filled");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static prefbase::fuzz::MemoryFile input;
+    static WorkDirectory work;
+    static std::string written = work.file("written.def");
+    input.write(data, size);
+
+    require(DexUI_ReadSettingsFile(input.path(), 0) == 0, "the input reads");
+    SettingsTable first = translator_table(0)->entries;
+    check_every_entry_is_answered(0, first);
+
+    DexUI_WriteSettingsFile(0, written.data());
+    require(DexUI_ReadSettingsFile(written.data(), 13) == 0, "the written file reads");
+    check_read_back(first, translator_table(13)->entries);
+
+    check_option_records(input.path());
+    return 0;
+}

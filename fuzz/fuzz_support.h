@@ -1,0 +1,57 @@
+// Helpers shared by the fuzz targets: an in-memory file that readers can
+// open by path, and a check that stops the run when an invariant breaks.
+#ifndef PREFBASE_FUZZ_SUPPORT_H
+#define PREFBASE_FUZZ_SUPPORT_H
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace prefbase::fuzz {
+
+// A file that lives in memory for the whole run and is rewritten for every
+// input. Readers open it by path: each open starts at its first byte.
+class MemoryFile {
+public:
+    MemoryFile() : fd_(memfd_create("prefbase-fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_))
+    {
+        if (fd_ < 0) {
+            std::perror("memfd_create");
+            std::abort();
+        }
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    void write(const uint8_t* data, size_t size)
+    {
+        if (ftruncate(fd_, 0) != 0 || pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size)) {
+            std::perror("memory file");
+            std::abort();
+        }
+    }
+    // The path as the engine's loading calls take it.
+    char* path() { return path_.data(); }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+// An invariant that failed is a finding: report it and crash so that
+// libFuzzer keeps the input.
+inline void require(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace prefbase::fuzz
+
+#endif // PREFBASE_FUZZ_SUPPORT_H

@@ -1,0 +1,80 @@
+/* The translator settings store: one process-wide list of the entries of a
+ * settings file, in file order.
+ *
+ * A settings file holds lines of the forms
+ *   key=value            (or key:value; the first '=' or ':' ends the key)
+ *   key=value ! comment  (the first '!' ends the value)
+ *   ! comment            (also any line with neither '=' nor ':')
+ * and continuation lines: a line that follows one whose value ends in ','
+ * (kept) or '&' (dropped), trailing blanks aside, is a further part of that
+ * value. Empty lines are not kept.
+ *
+ * Entries are found by containment: the first entry whose key contains the
+ * key asked for. Values handed out mark list separators with the character
+ * of code 3 (TRANS_SETTING_ITEM_SEPARATOR); a value read from a file never
+ * holds it.
+ *
+ * Status results: 0 success; 1 the key is not in the store (for an update:
+ * the entry was added); -1 the file could not be opened, or the walk has no
+ * further entry; -2 the file could not be completed (a read file could not
+ * be closed; a written one could not be written, closed or put in place);
+ * -3 the path is not a valid file specification, or an update names a key
+ * or value that a settings line cannot hold.
+ * Texts handed out are new and released by the caller with SM_free. */
+#ifndef PREFBASE_TRANS_SETTING_H
+#define PREFBASE_TRANS_SETTING_H
+
+#include "prefbase/export.h"
+
+#define TRANS_SETTING_ITEM_SEPARATOR '\003'
+
+PREFBASE_BEGIN_C
+
+/* Reads a settings file into a new store, replacing the previous one. A file
+ * that starts with "QKII/" or is empty gives an empty store. When the path
+ * check or the open fails the previous store stays. */
+PREFBASE_API int TRANS_setting_readsettingfile(const char* path);
+
+/* Writes the store, comments included, to `path`: every entry as
+ * "key=value", continuation lines as they were read. The lines go to a
+ * temporary file beside `path`, which then replaces it, so a failed write
+ * leaves the previous file as it was. Reading the written file gives the
+ * same entries. */
+PREFBASE_API int TRANS_setting_writesettingfile(const char* path);
+
+/* The value of an entry joined over its continuation lines, in *value. For
+ * keys containing "ENTER_START_SECTION", "QKI_SEARCH_DIRS" or "COMMENTS" the
+ * ',' at each joint becomes the item separator. 1 when no entry matches;
+ * *value is left alone then. */
+PREFBASE_API int TRANS_setting_getsetting(const char* key, char** value);
+
+/* Sets the whole value of the matching entry (its continuation lines are
+ * dropped) and gives 0, or adds the entry at the end and gives 1. The value
+ * read back, also after a write and a read, is exactly `value`, with item
+ * separators turned into ','. A null text, a key holding '=', ':', '!' or a
+ * line break, or a value holding '!' or a line break gives -3 and changes
+ * nothing. Starts an empty store when none was read. */
+PREFBASE_API int TRANS_setting_updatesetting(const char* key, const char* value);
+
+/* Deletes the matching entry with its continuation lines: 0, or 1 when no
+ * entry matches. */
+PREFBASE_API int TRANS_setting_deletesetting(const char* key);
+
+/* Walks the entries in file order: `next` 0 starts at the first, any other
+ * value goes on after the last one handed out. Hands out the key without
+ * trailing blanks and its value (as TRANS_setting_getsetting gives it, every
+ * ',' made an item separator except for the sixteen keys whose values are
+ * texts) without leading and trailing blanks; the result is that of
+ * TRANS_setting_getsetting. -1 when no entry is left. */
+PREFBASE_API int TRANS_setting_getnextitem(int next, char** key, char** value);
+
+/* Releases the whole store; walking then gives -1 at once. */
+PREFBASE_API void TRANS_setting_cleanupsetting(void);
+
+/* Class id of the IGES user-defined object, 0 until set. */
+PREFBASE_API void TRANS_set_iges_udobj_classid(unsigned int id);
+PREFBASE_API unsigned int TRANS_get_iges_udobj_classid(void);
+
+PREFBASE_END_C
+
+#endif /* PREFBASE_TRANS_SETTING_H */

@@ -1,0 +1,412 @@
+// The translator settings store: the lines of a settings file as records in
+// file order, read and written through the platform's text-line files.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "prefbase/dataexchange/replacement_file.h"
+#include "prefbase/dataexchange/trans_setting_internal.h"
+#include "prefbase/platform/solra.h"
+#include "prefbase/trans_setting.h"
+
+namespace prefbase::dataexchange {
+namespace {
+
+constexpr char kItemSeparator = TRANS_SETTING_ITEM_SEPARATOR;
+
+// Keys whose values are texts: the walk hands their commas out as they are.
+constexpr std::array<std::string_view, 16> kTextKeys = {
+    "ENTER_START_SECTION", "AUTHOR",          "COMPANY",        "ID_FOR_REC",         "Author",
+    "Organization",        "Authorization",   "Description",    "QKI_SEARCH_DIRS",    "COMMENTS",
+    "QKI_LAYERE_MASK",     "QKI_LAYERD_MASK", "QKI_LAYER_MASK", "IG2QK_ENABLE_LAYER", "IG2QK_DISABLE_LAYER",
+    "IG2QK_LAYER_MASK",
+};
+
+// Keys whose continuation lines are list items: the joint is marked.
+constexpr std::array<std::string_view, 3> kJointMarkedKeys = {"ENTER_START_SECTION", "QKI_SEARCH_DIRS",
+                                                              "COMMENTS"};
+
+// A file starting with this is another kind of file and holds no settings.
+constexpr std::string_view kForeignHeader = "QKII/";
+
+// The records, ending with an empty one that takes the next added entry.
+std::optional<std::vector<SettingRecord>> g_records;
+// Where the walk goes on: the record after the last one handed out.
+std::optional<size_t> g_position;
+unsigned int g_igesClassId = 0;
+
+bool valid_path(const char* path, int& type)
+{
+    return CFI_get_file_type(path, &type) == 0 && CFI_validate_file_specification(path, type) == 0;
+}
+
+// False for an empty file and for one that starts with the foreign header.
+bool holds_settings_lines(const char* path)
+{
+    FILE* stream = QKS::System::SYSS_fopen(path, "r");
+    if (stream == nullptr)
+        return true; // the open that follows decides
+    char head[kForeignHeader.size()];
+    size_t count = std::fread(head, 1, sizeof head, stream);
+    std::fclose(stream);
+    return count != 0 && std::string_view(head, count) != kForeignHeader;
+}
+
+void turn_separators_into_commas(std::string& value)
+{
+    std::replace(value.begin(), value.end(), kItemSeparator, ',');
+}
+
+// A value whose last character other than a blank is ',' or '&' goes on in
+// the next line; ',' stays in the value, '&' and what follows it do not.
+void apply_continuation_rule(SettingRecord& record)
+{
+    std::string& value = *record.value;
+    size_t last = value.find_last_not_of(' ');
+    if (last == std::string::npos)
+        return;
+    if (value[last] == ',') {
+        record.continuation = ',';
+        value.resize(last + 1);
+    } else if (value[last] == '&') {
+        record.continuation = '&';
+        value.resize(last);
+    }
+}
+
+// Key, value and comment of one line. Only a '=' or ':' before the first '!'
+// ends a key: "! a=b" is a comment. A continuation line has no key. A line
+// that is neither an entry nor a continuation has a value only when text
+// stands before its '!' ("x ,!c"), so a comment reads back as it was.
+void fill_record(SettingRecord& record, std::string_view line, bool continuation)
+{
+    size_t bang = line.find('!');
+    size_t valueStart = 0;
+    if (!continuation) {
+        size_t separator = line.substr(0, bang).find_first_of("=:");
+        if (separator != std::string_view::npos) {
+            record.key = std::string(line.substr(0, separator));
+            valueStart = separator + 1;
+        }
+    }
+    if (bang != std::string_view::npos) {
+        if (record.key || continuation || bang > 0)
+            record.value = std::string(line.substr(valueStart, bang - valueStart));
+        record.comment = std::string(line.substr(bang + 1));
+    } else if (record.key || continuation) {
+        record.value = std::string(line.substr(valueStart));
+    } else {
+        record.comment = std::string(line);
+    }
+}
+
+void add_line(std::vector<SettingRecord>& records, std::string_view line)
+{
+    bool continuation = records.size() >= 2 && records[records.size() - 2].continued();
+    SettingRecord& record = records.back();
+    fill_record(record, line, continuation);
+    if (record.value) {
+        // Before the continuation rule, so that a value keeps its meaning
+        // when it is written back with ',' in place of the separators.
+        turn_separators_into_commas(*record.value);
+        apply_continuation_rule(record);
+    }
+    records.emplace_back();
+}
+
+// True when the whole file was read.
+bool read_records(int handle, std::vector<SettingRecord>& records)
+{
+    for (;;) {
+        char* line = nullptr;
+        int status = CFI_read_iti_line(handle, &line);
+        if (status != 0)
+            return status == 1;
+        if (*line != '\0')
+            add_line(records, line);
+        SM_free(line);
+    }
+}
+
+std::optional<size_t> find_entry(std::string_view key)
+{
+    const std::vector<SettingRecord>& records = *g_records;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].key && records[i].key->find(key) != std::string::npos)
+            return i;
+    return std::nullopt;
+}
+
+bool contains_any(std::string_view text, const auto& words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [text](std::string_view word) { return text.find(word) != std::string_view::npos; });
+}
+
+// The value of the entry at `index` joined over its continuation records.
+std::string joined_value(size_t index, std::string_view searchedKey)
+{
+    const std::vector<SettingRecord>& records = *g_records;
+    bool markJoints = contains_any(searchedKey, kJointMarkedKeys);
+    std::string result = *records[index].value;
+    for (size_t i = index; records[i].continued() && i + 1 < records.size();) {
+        const SettingRecord& next = records[++i];
+        if (!next.value || next.value->empty())
+            continue;
+        if (markJoints) {
+            size_t comma = result.rfind(',');
+            if (comma != std::string::npos)
+                result[comma] = kItemSeparator;
+        }
+        result += *next.value;
+    }
+    return result;
+}
+
+// Empties the continuation records of the entry at `index`.
+void clear_continuation_records(size_t index)
+{
+    std::vector<SettingRecord>& records = *g_records;
+    bool continued = records[index].continued();
+    for (size_t i = index + 1; continued && i < records.size(); ++i) {
+        continued = records[i].continued();
+        records[i] = SettingRecord{};
+    }
+}
+
+// A continuation record with an empty value and an empty comment: written as
+// "!", it ends a continued value without adding to it.
+SettingRecord end_of_value()
+{
+    SettingRecord record;
+    record.value = "";
+    record.comment = "";
+    return record;
+}
+
+// A value set whole that ends in ',' or '&' would continue into the next
+// line: it is written with an '&' after it and an end line.
+void end_value_at(size_t index)
+{
+    std::vector<SettingRecord>& records = *g_records;
+    const std::string& value = *records[index].value;
+    size_t last = value.find_last_not_of(' ');
+    if (last == std::string::npos || (value[last] != ',' && value[last] != '&'))
+        return;
+    records[index].continuation = '&';
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(index) + 1, end_of_value());
+}
+
+void set_whole_value(size_t index, const std::string& value)
+{
+    clear_continuation_records(index);
+    SettingRecord& record = (*g_records)[index];
+    record.value = value;
+    record.continuation = '\0';
+    end_value_at(index);
+}
+
+// Whether the last record that produces a line goes on in the next one.
+bool last_line_continued()
+{
+    const std::vector<SettingRecord>& records = *g_records;
+    for (size_t i = records.size() - 1; i-- > 0;)
+        if (!records[i].empty())
+            return records[i].continued();
+    return false;
+}
+
+void append_entry(const char* key, const std::string& value)
+{
+    std::vector<SettingRecord>& records = *g_records;
+    if (last_line_continued()) {
+        // A file that ended in a continued line: end it, so the new entry
+        // does not read back as part of that value.
+        records.back() = end_of_value();
+        records.emplace_back();
+    }
+    size_t index = records.size() - 1;
+    records[index].key = key;
+    records[index].value = value;
+    records[index].continuation = '\0';
+    records.emplace_back();
+    end_value_at(index);
+}
+
+bool can_hold_key(std::string_view key) { return key.find_first_of("=:!\r\n") == std::string_view::npos; }
+
+bool can_hold_value(std::string_view value) { return value.find_first_of("!\r\n") == std::string_view::npos; }
+
+// The line of a record, or nothing for a record that has nothing to write.
+std::optional<std::string> line_of(const SettingRecord& record)
+{
+    std::string line;
+    if (record.key)
+        line += *record.key + '=';
+    if (record.value)
+        line += *record.value;
+    if (record.continuation == '&')
+        line += '&';
+    if (record.comment)
+        line += '!' + *record.comment;
+    if (line.empty())
+        return std::nullopt;
+    return line;
+}
+
+bool write_records(int handle)
+{
+    if (!g_records)
+        return true;
+    bool first = true;
+    for (const SettingRecord& record : *g_records) {
+        std::optional<std::string> line = line_of(record);
+        if (!line)
+            continue;
+        // A first line starting like a foreign file would hide every line.
+        if (first && line->starts_with(kForeignHeader) && CFI_write_iti_line(handle, "!") != 0)
+            return false;
+        first = false;
+        if (CFI_write_iti_line(handle, line->c_str()) != 0)
+            return false;
+    }
+    return true;
+}
+
+void trim_trailing_blanks(std::string& text) { text.erase(text.find_last_not_of(' ') + 1); }
+
+// The value as the walk hands it out.
+std::string walked_value(const std::string& key, std::string value)
+{
+    if (std::find(kTextKeys.begin(), kTextKeys.end(), key) == kTextKeys.end())
+        std::replace(value.begin(), value.end(), ',', kItemSeparator);
+    trim_trailing_blanks(value);
+    size_t first = value.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : value.substr(first);
+}
+
+} // namespace
+
+const std::vector<SettingRecord>* setting_records() { return g_records ? &*g_records : nullptr; }
+
+} // namespace prefbase::dataexchange
+
+using namespace prefbase::dataexchange;
+
+extern "C" {
+
+int TRANS_setting_readsettingfile(const char* path)
+{
+    int type = 0;
+    if (!valid_path(path, type))
+        return -3;
+    bool parse = holds_settings_lines(path);
+    int handle = -1;
+    CFI_open_iti_text(path, CFI_ITI_READ, type, &handle);
+    if (handle < 0)
+        return -1;
+    std::vector<SettingRecord> records(1);
+    bool complete = !parse || read_records(handle, records);
+    g_records = std::move(records);
+    g_position.reset();
+    int status = 0;
+    fm1400(&handle, &status);
+    return (complete && status == 0) ? 0 : -2;
+}
+
+int TRANS_setting_writesettingfile(const char* path)
+{
+    int type = 0;
+    if (!valid_path(path, type))
+        return -3;
+    ReplacementFile replacement(path);
+    if (!replacement.reserved())
+        return -1;
+    int handle = -1;
+    CFI_open_iti_text(replacement.path().c_str(), CFI_ITI_WRITE, type, &handle);
+    if (handle < 0)
+        return -1;
+    bool written = write_records(handle);
+    int status = 0;
+    fm1400(&handle, &status);
+    return (written && status == 0 && replacement.commit()) ? 0 : -2;
+}
+
+int TRANS_setting_getsetting(const char* key, char** value)
+{
+    if (key == nullptr || !g_records)
+        return 1;
+    std::optional<size_t> index = find_entry(key);
+    if (!index)
+        return 1;
+    if ((*g_records)[*index].value && value != nullptr)
+        *value = SM_string_copy(joined_value(*index, key).c_str());
+    return 0;
+}
+
+int TRANS_setting_updatesetting(const char* key, const char* value)
+{
+    if (key == nullptr || value == nullptr || !can_hold_key(key) || !can_hold_value(value))
+        return -3;
+    if (!g_records)
+        g_records.emplace(1);
+    std::string text = value;
+    turn_separators_into_commas(text);
+    if (std::optional<size_t> index = find_entry(key)) {
+        set_whole_value(*index, text);
+        return 0;
+    }
+    append_entry(key, text);
+    return 1;
+}
+
+int TRANS_setting_deletesetting(const char* key)
+{
+    if (key == nullptr || !g_records)
+        return 1;
+    std::optional<size_t> index = find_entry(key);
+    if (!index)
+        return 1;
+    clear_continuation_records(*index);
+    (*g_records)[*index] = SettingRecord{};
+    return 0;
+}
+
+int TRANS_setting_getnextitem(int next, char** key, char** value)
+{
+    if (!g_records || key == nullptr || value == nullptr) {
+        g_position.reset();
+        return -1;
+    }
+    const std::vector<SettingRecord>& records = *g_records;
+    size_t i = next == 0 ? 0 : g_position.value_or(records.size());
+    while (i < records.size() && !records[i].key)
+        ++i;
+    if (i >= records.size()) {
+        g_position.reset();
+        return -1;
+    }
+    std::string entryKey = *records[i].key;
+    char* found = nullptr;
+    int status = TRANS_setting_getsetting(entryKey.c_str(), &found);
+    std::string entryValue = found ? found : "";
+    SM_free(found);
+    trim_trailing_blanks(entryKey);
+    *key = SM_string_copy(entryKey.c_str());
+    *value = SM_string_copy(walked_value(entryKey, entryValue).c_str());
+    g_position = i + 1;
+    return status;
+}
+
+void TRANS_setting_cleanupsetting(void)
+{
+    g_records.reset();
+    g_position.reset();
+}
+
+void TRANS_set_iges_udobj_classid(unsigned int id) { g_igesClassId = id; }
+
+unsigned int TRANS_get_iges_udobj_classid(void) { return g_igesClassId; }
+
+} // extern "C"

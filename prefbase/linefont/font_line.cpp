@@ -1,0 +1,113 @@
+// One font definition line: a name, a pattern between double quotes and a
+// Y or N flag letter; anything after the letter is ignored.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "prefbase/linefont/linefont_internal.h"
+#include "prefbase/names.h"
+#include "prefbase/platform/solra.h"
+
+namespace prefbase::linefont {
+namespace {
+
+struct SmFree {
+    void operator()(char* text) const { SM_free(text); }
+};
+
+LFD_status_t invalid(const char* note)
+{
+    if (tracing())
+        RDEBUG_print_note("%s", note);
+    return LFD_invalid_data;
+}
+
+// Upper-cases the `part_length` bytes of the name part in place and returns
+// the byte length of the valid name they hold without its trailing blanks,
+// 0 when they hold no valid object name. The name rule counts characters;
+// the name is measured in bytes so that a name of characters beyond ASCII is
+// kept whole instead of being cut inside a character.
+int measure_name(char* line, size_t part_length)
+{
+    QKS::UString name(std::string(line, part_length).c_str());
+    int characters = uu333(name, 0);
+    const char* upper = name.utf8();
+    size_t bytes = std::strlen(upper);
+    std::memcpy(line, upper, bytes < part_length ? bytes : part_length);
+    if (characters == 0)
+        return 0;
+    return bytes > LFD_MAX_NAME_LENGTH ? LFD_MAX_NAME_LENGTH + 1 : static_cast<int>(bytes);
+}
+
+LFD_status_t validate_pattern(const char* begin, const char* end, bool isPartOpen, char* font_pattern)
+{
+    std::unique_ptr<char, SmFree> pattern(SM_string_ncopy(begin, static_cast<size_t>(end - begin)));
+    int count = 0;
+    double magnitude[LFD_MAX_ELEMENTS];
+    int element_type[LFD_MAX_ELEMENTS] = {};
+    uint32_t tag[LFD_MAX_ELEMENTS];
+    LFD_status_t status =
+        validate_line_font_pattern(-1, pattern.get(), isPartOpen, &count, magnitude, element_type, tag);
+    if (status == LFD_symbol_not_found) {
+        if (tracing())
+            RDEBUG_print_note("Could not find the symbol");
+        return status;
+    }
+    if (status != LFD_success)
+        return invalid("LFD_invalid_data: validate_line_font_pattern failed");
+    // A valid pattern holds at most LFD_MAX_ELEMENTS characters.
+    std::strcpy(font_pattern, pattern.get());
+    return LFD_success;
+}
+
+LFD_status_t read_flag(const char* after_pattern, bool* flag)
+{
+    const char* letter = after_pattern;
+    while (*letter == ' ')
+        ++letter;
+    if (*letter == '\0')
+        return invalid("Found nothing but spaces in the pattern");
+    if (*letter == 'Y' || *letter == 'y')
+        *flag = true;
+    else if (*letter == 'N' || *letter == 'n')
+        *flag = false;
+    else
+        return invalid("Could not find a trailing delimeter");
+    return LFD_success;
+}
+
+} // namespace
+} // namespace prefbase::linefont
+
+using namespace prefbase::linefont;
+
+extern "C" LFD_status_t LFD_decompose_line_font_and_validate(char* const font_line, bool isPartOpen,
+                                                             char* const font_name, char* font_pattern,
+                                                             bool* flag)
+{
+    if (tracing())
+        RDEBUG_print_enter("LFD_decompose_line_font_and_validate", "font_line [%s]",
+                           font_line ? font_line : "");
+    char* open_quote = font_line ? std::strchr(font_line, '"') : nullptr;
+    if (open_quote == nullptr)
+        return invalid("LFD_invalid_data: double_quote_pos == -1");
+    int name_length = measure_name(font_line, static_cast<size_t>(open_quote - font_line));
+    if (name_length == 0 || name_length > LFD_MAX_NAME_LENGTH) {
+        if (tracing())
+            RDEBUG_print_note("LFD_invalid_data: Name len is zero or too large: %d", name_length);
+        return LFD_invalid_data;
+    }
+    std::memcpy(font_name, font_line, static_cast<size_t>(name_length));
+    font_name[name_length] = '\0';
+    const char* close_quote = std::strchr(open_quote + 1, '"');
+    if (close_quote == nullptr)
+        return invalid("LFD_invalid_data: Could not find second double quote");
+    if (LFD_status_t status = validate_pattern(open_quote + 1, close_quote, isPartOpen, font_pattern);
+        status != LFD_success)
+        return status;
+    if (LFD_status_t status = read_flag(close_quote + 1, flag); status != LFD_success)
+        return status;
+    if (tracing())
+        RDEBUG_print_returning("LFD_decompose_line_font_and_validate", "Success");
+    return LFD_success;
+}

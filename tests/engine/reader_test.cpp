@@ -1,0 +1,262 @@
+// The defaults-file reader: (name, value, line) triples from file text, and
+// the table of the seven defaults files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "prefbase/defaults_file.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct Pair {
+    std::string name;
+    std::string value;
+    int line = 0;
+    bool operator==(const Pair&) const = default;
+};
+
+void PrintTo(const Pair& pair, std::ostream* out)
+{
+    *out << "{\"" << pair.name << "\", \"" << pair.value << "\", " << pair.line << "}";
+}
+
+using prefbase::testing::TempDir;
+
+// Reads the next pair of an open file, with the line of its name.
+bool next_pair(FILE* stream, Pair& pair)
+{
+    char* name = nullptr;
+    char* value = nullptr;
+    bool more = cdUIgetNameValue(stream, &name, &value);
+    pair = {name, value, cdUIgetLineNumber()};
+    return more;
+}
+
+// Every pair that the reader yields from `bytes`. The end of the file must
+// leave both texts empty.
+std::vector<Pair> read_all(const std::string& bytes)
+{
+    TempDir dir;
+    FILE* stream = nullptr;
+    EXPECT_TRUE(cdUIopenDatabase(dir.write("read.def", bytes).c_str(), &stream));
+    std::vector<Pair> pairs;
+    Pair pair;
+    while (next_pair(stream, pair)) {
+        pairs.push_back(pair);
+        if (pairs.size() > bytes.size()) { // every pair consumes at least one character
+            ADD_FAILURE() << "reader does not advance";
+            break;
+        }
+    }
+    EXPECT_EQ(pair.name, "");
+    EXPECT_EQ(pair.value, "");
+    cdUIcloseDatabase(stream);
+    return pairs;
+}
+
+// 85 characters that differ along the name, so a cut shows where it fell.
+std::string name_of_85()
+{
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name;
+    for (int i = 0; i < 85; ++i)
+        name += alphabet[i % alphabet.size()];
+    return name;
+}
+
+struct ReaderCase {
+    const char* what;
+    std::string text;
+    std::vector<Pair> pairs;
+};
+
+const ReaderCase kReaderCases[] = {
+    // Between entries.
+    {"plain entry", "QK_initialUnits: English\n", {{"QK_initialUnits", "English", 1}}},
+    {"comment line", "! heading\nA: 1\n", {{"A", "1", 2}}},
+    {"backslash drops the next character", "\\xAB: 1\n", {{"AB", "1", 1}}},
+    {"a digit starts a name", "9lives: yes\n", {{"9lives", "yes", 1}}},
+    {"leading _, - and others skipped", "_-. =Name: v\n__B: 2\n", {{"Name", "v", 1}, {"B", "2", 2}}},
+    {"blank lines and comments count", "\n\n! c\nA: 1\n\nB: 2\n", {{"A", "1", 4}, {"B", "2", 6}}},
+    // In a name.
+    {"name characters", "A_b-9: v\n", {{"A_b-9", "v", 1}}},
+    {"tab, dot and equals ignored", "A\t.b=c: v\n", {{"Abc", "v", 1}}},
+    {"name without colon lost", "NoColon\nA: 1\n", {{"A", "1", 2}}},
+    {"comment inside a name", "Na! note\nme: v\n", {{"Name", "v", 2}}},
+    {"backslash inside a name", "Na\\xme: v\n", {{"Name", "v", 1}}},
+    {"escaped line feed inside a name", "Na\\\nme: v\n", {{"Name", "v", 2}}},
+    {"blank before the colon", "Name : value\nNext: w\n", {{"", "", 1}, {"Next", "w", 2}}},
+    {"85-character name", name_of_85() + ": v\n", {{name_of_85().substr(0, 80), "v", 1}}},
+    // Before the value.
+    {"name and colon alone", "A:\nB: 2\n", {{"A", "", 1}, {"B", "2", 2}}},
+    {"blanks and tabs before the value", "A:  \t v\n", {{"A", "v", 1}}},
+    {"value on a later line", "A: ! later\n   text\n", {{"A", "text", 1}}},
+    {"escaped line feed before the value", "A: \\\n  v\n", {{"A", "v", 1}}},
+    {"backslash before a letter", "A: \\xv\n", {{"A", "v", 1}}},
+    {"double backslash starts the value", "A: \\\\v\n", {{"A", "\\v", 1}}},
+    // In the value.
+    {"blanks, quotes and colons kept", "A: x \"y  z\" http://w\n", {{"A", "x \"y  z\" http://w", 1}}},
+    {"comment after the value", "A: v  \t! note\nB: 2\n", {{"A", "v", 1}, {"B", "2", 2}}},
+    {"continuation keeps leading blanks", "A: a\\\n  b\nB: 2\n", {{"A", "a  b", 1}, {"B", "2", 3}}},
+    {"double backslash gives one", "A: a\\\\b\n", {{"A", "a\\b", 1}}},
+    {"backslash before another character", "A: a\\xb\n", {{"A", "ab", 1}}},
+    // Carriage returns.
+    {"CR LF lines", "A: v\r\nB: w\r\n", {{"A", "v", 1}, {"B", "w", 2}}},
+    {"CR inside name and value", "N\ram\re: v\rw\n", {{"Name", "vw", 1}}},
+    // End of file in every state.
+    {"empty file", "", {}},
+    {"end between entries", "A: 1\n  \n", {{"A", "1", 1}}},
+    {"end in a name", "A: 1\nB", {{"A", "1", 1}}},
+    {"end before the value", "A:  ", {{"A", "", 1}}},
+    {"end in the value", "A: 1\nB: last", {{"A", "1", 1}, {"B", "last", 2}}},
+    {"end in a comment between entries", "A: 1\n! end", {{"A", "1", 1}}},
+    {"end in a comment inside a name", "A! x", {}},
+    {"end in a comment before the value", "A: ! x", {{"A", "", 1}}},
+    {"end in a comment after the value", "A: v ! x", {{"A", "v", 1}}},
+    {"end in an escape between entries", "\\", {}},
+    {"end in an escape inside a name", "A\\", {}},
+    {"end in an escape before the value", "A: \\", {{"A", "", 1}}},
+    {"end in an escape in the value", "A: v\\", {{"A", "v", 1}}},
+};
+
+TEST(Reader, YieldsThePairsOfEachText)
+{
+    for (const ReaderCase& c : kReaderCases)
+        EXPECT_EQ(read_all(c.text), c.pairs) << c.what;
+}
+
+TEST(Reader, LineNumbersRestartAtEveryOpen)
+{
+    TempDir dir;
+    FILE* stream = nullptr;
+    Pair pair;
+
+    ASSERT_TRUE(cdUIopenDatabase(dir.write("first.def", "A: 1\nB: 2\nC: 3\n").c_str(), &stream));
+    ASSERT_TRUE(next_pair(stream, pair));
+    ASSERT_TRUE(next_pair(stream, pair));
+    EXPECT_EQ(pair, (Pair{"B", "2", 2}));
+    cdUIcloseDatabase(stream); // closed before its end
+
+    ASSERT_TRUE(cdUIopenDatabase(dir.write("second.def", "\nD: 4\n").c_str(), &stream));
+    ASSERT_TRUE(next_pair(stream, pair));
+    EXPECT_EQ(pair, (Pair{"D", "4", 2}));
+    cdUIcloseDatabase(stream);
+
+    EXPECT_EQ(read_all("A: 1\n").front().line, 1);
+}
+
+TEST(Reader, ReadsAValueOfSeveralMegabytes)
+{
+    std::string big(5'000'000, 'x');
+    for (size_t i = 0; i < big.size(); i += 100)
+        big[i] = ' ';
+    big.back() = 'y';
+    std::vector<Pair> pairs = read_all("Big: " + big + "\nNext: n\n");
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].name, "Big");
+    EXPECT_TRUE(pairs[0].value == big.substr(1)) << "value of " << pairs[0].value.size() << " characters";
+    EXPECT_EQ(pairs[1], (Pair{"Next", "n", 2}));
+}
+
+// Random bytes, half of them the characters the syntax gives meaning to, so
+// that every state is reached; NUL and high bytes included.
+TEST(Reader, MalformedAndBinaryInputNeverFails)
+{
+    const std::string syntax = ":!\\\n\r \t_-a\"";
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        std::string bytes;
+        for (int i = 0; i < 4096; ++i) {
+            int pick = static_cast<int>(random() % 512);
+            bytes += pick < 256 ? static_cast<char>(pick) : syntax[pick % syntax.size()];
+        }
+        for (const Pair& pair : read_all(bytes))
+            EXPECT_LE(pair.name.size(), 80u) << "seed " << seed;
+    }
+}
+
+TEST(Reader, MissingFileGivesFalseAndNullStream)
+{
+    FILE* stream = reinterpret_cast<FILE*>(&stream); // anything but null
+    EXPECT_FALSE(cdUIopenDatabase("/nonexistent/prefbase/defaults.def", &stream));
+    EXPECT_EQ(stream, nullptr);
+}
+
+// ---- The table of defaults files ------------------------------------------
+
+struct FileRecord {
+    const char* option;
+    const char* variable;
+    const char* description;
+};
+
+const FileRecord kFiles[CD_DEFAULT_FILE_COUNT] = {
+    {"-g", "QKII_DEFAULTS_FILE", "Qorvex main defaults file"},
+    {"-m", "QKII_MODELING_DEFAULTS_FILE", "Modeling defaults file"},
+    {"-c", "QKII_CAM_DEFAULTS_FILE", "CAM defaults file"},
+    {"-s", "QKII_SMD_DEFAULTS_FILE", "Sheet Metal defaults file"},
+    {"-b", "QKII_BODYDES_DEFAULTS_FILE", "Body Design defaults file"},
+    {"-d", "QKII_DIE_DEFAULTS_FILE", "Die Engineering/Design defaults file"},
+    {"-k", "QKII_CAEMOTION_DEFAULTS_FILE", "CAE Motion defaults file"},
+};
+
+// The caller's records, with every byte of each path filled first, so that
+// only what the library writes can terminate it.
+std::vector<CD_default_file_s> file_info()
+{
+    std::vector<CD_default_file_s> files(CD_DEFAULT_FILE_COUNT);
+    std::memset(files.data(), '#', sizeof(CD_default_file_s) * files.size());
+    cdUIgetDefaultFileInfo(files.data());
+    return files;
+}
+
+TEST(DefaultsFiles, InfoCopiesTheSevenRecords)
+{
+    std::vector<CD_default_file_s> files = file_info();
+    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
+        EXPECT_STREQ(files[i].option, kFiles[i].option) << i;
+        EXPECT_STREQ(files[i].envVariable, kFiles[i].variable) << i;
+        EXPECT_STREQ(files[i].description, kFiles[i].description) << i;
+        EXPECT_STREQ(files[i].path, "") << i;
+    }
+}
+
+TEST(DefaultsFiles, PathsComeFromTheEnvironment)
+{
+    const std::string longest(256, 'p');
+    struct {
+        bool set;
+        std::string value;
+        std::string path;
+    } const cases[CD_DEFAULT_FILE_COUNT] = {
+        {true, "/site/main.def", "/site/main.def"},
+        {false, "", ""},
+        {true, longest, longest},
+        {true, "", ""},
+        {true, longest + "q", ""}, // one too long: a cut path could name another file
+        {true, std::string(5000, 'r'), ""},
+        {false, "", ""},
+    };
+    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
+        if (cases[i].set)
+            setenv(kFiles[i].variable, cases[i].value.c_str(), 1);
+        else
+            unsetenv(kFiles[i].variable);
+    }
+    std::vector<CD_default_file_s> files = file_info();
+    for (CD_default_file_s& file : files)
+        std::memset(file.path, '#', sizeof file.path);
+    cdUIgetFileNames(files.data());
+    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i)
+        EXPECT_EQ(std::string(files[i].path), cases[i].path) << kFiles[i].variable;
+    // Only the caller's records were filled.
+    EXPECT_STREQ(file_info()[0].path, "");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+/* A C11 caller of libprefbase: the public headers compile as C, the entry
+ * points link with C linkage, and C sees the records as the library lays
+ * them out. */
+#include <stdio.h>
+#include <string.h>
+
+#include "prefbase/prefbase.h"
+
+_Static_assert(sizeof(CD_default_file_s) == 526, "defaults file record");
+_Static_assert(sizeof(CD_definition_s) == 144, "descriptor");
+
+int main(void)
+{
+    CD_default_file_s files[CD_DEFAULT_FILE_COUNT];
+    cdUIdbInit();
+    cdUIgetDefaultFileInfo(files);
+    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i)
+        printf("%s %s \"%s\"\n", files[i].option, files[i].envVariable, files[i].description);
+    if (strcmp(files[0].option, "-g") != 0 || strcmp(files[6].envVariable, "QKII_CAEMOTION_DEFAULTS_FILE") != 0)
+        return 1;
+    return 0;
+}

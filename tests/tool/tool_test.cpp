@@ -1,0 +1,558 @@
+// The prefbase tool as its users run it: the built binary in a child process
+// whose environment the test controls, judged by exit status, standard
+// output and standard error.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "prefbase/defaults_file.h"
+#include "tools/prefbase/template_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Environment = std::map<std::string, std::string>;
+
+const fs::path kFixtures = fs::path(PREFBASE_SOURCE_DIR) / "tests/tool/fixtures";
+const fs::path kBasic = kFixtures / "basic";
+const char* const kFileNames[] = {"main.dft",    "modeling.dft", "cam.dft",      "smd.dft",
+                                  "bodydes.dft", "die.dft",      "caemotion.dft"};
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder of its own for one test, removed with it.
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+    {
+        std::string pattern = (fs::temp_directory_path() / "prefbase-tool-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchDirectory() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Runs the tool with only the variables given, plus those the sanitizers and
+// the loader need; no QKII_* variable comes from the test's own environment.
+Outcome run_tool(const std::vector<std::string>& arguments, const Environment& variables = {})
+{
+    Environment environment = variables;
+    for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_LIBRARY_PATH"})
+        if (const char* value = std::getenv(passed))
+            environment.emplace(passed, value);
+    std::vector<std::string> texts;
+    for (const auto& [name, value] : environment)
+        texts.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& text : texts)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> words = {PREFBASE_TOOL};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    ScratchDirectory scratch;
+    fs::path out = scratch.path() / "out";
+    fs::path err = scratch.path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome run;
+    if (spawned != 0) {
+        run.err = "cannot start " + words[0];
+        return run;
+    }
+    int wait = 0;
+    waitpid(child, &wait, 0);
+    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+    run.out = read_file(out);
+    run.err = read_file(err);
+    return run;
+}
+
+std::vector<std::string> with_defaults(std::vector<std::string> arguments, const fs::path& directory = kBasic)
+{
+    arguments.push_back("--defaults");
+    arguments.push_back(directory.string());
+    return arguments;
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Seven defaults files: main.dft holds `main`, the others are empty.
+void lay_files(const fs::path& directory, const std::string& main)
+{
+    for (const char* name : kFileNames)
+        write_file(directory / name, name == std::string("main.dft") ? main : "");
+}
+
+std::string template_text()
+{
+    Outcome run = run_tool({"template"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+}
+
+// ---- Usage ------------------------------------------------------------------
+
+TEST(ToolUsage, BadUsageShowsUsageOnStandardErrorWithStatus2)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"bogus"},
+        {"--bogus"},
+        {"get"},
+        {"validate", "--bogus"},
+        {"validate", "--format", "xml"},
+        {"get", "Drafting_arrowSize_EU", "--type", "nonsense"},
+        {"get", "Drafting_arrowSize_EU", "--units", "imperial"},
+        {"describe"},
+        {"list", "NoSuchModule"},
+        {"template", "New"},
+        {"lint", "extra"},
+    };
+    for (const auto& arguments : cases) {
+        Outcome run = run_tool(arguments);
+        std::string shown = arguments.empty() ? "(none)" : arguments[0] + " ...";
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << shown << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << shown;
+    }
+}
+
+TEST(ToolUsage, HelpOfEverySubcommandAndVersionGoToStandardOutput)
+{
+    for (const char* command : {"validate", "get", "describe", "list", "template", "lint"}) {
+        Outcome run = run_tool({command, "--help"});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_NE(run.out.find(std::string("prefbase ") + command), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "") << command;
+    }
+    Outcome help = run_tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("lint"), std::string::npos);
+
+    Outcome version = run_tool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("prefbase ", 0), 0u) << version.out;
+}
+
+// ---- Start-up failures -------------------------------------------------------
+
+struct StartupCase {
+    const char* what;
+    Environment variables;
+    std::string expected; // the line on standard error
+};
+
+TEST(ToolStartup, AFileThatStopsStartUpIsNamedInOneLineWithStatus2)
+{
+    ScratchDirectory scratch;
+    const fs::path& directory = scratch.path();
+    lay_files(directory, "Drafting_arrowSize_EU: 0.2\n");
+    fs::remove(directory / "smd.dft");
+    const std::string smd = (directory / "smd.dft").string();
+    const std::string die = (directory / "die.dft").string();
+
+    const std::vector<StartupCase> cases = {
+        {"missing file",
+         {{"QKII_DEFAULTS_FILE", (directory / "main.dft").string()}},
+         "prefbase: Sheet Metal defaults file " + smd +
+             " (QKII_SMD_DEFAULTS_FILE): No such file or directory\n"},
+        {"directory given as a file",
+         {{"QKII_DIE_DEFAULTS_FILE", directory.string()}, {"QKII_SMD_DEFAULTS_FILE", die}},
+         "prefbase: Die Engineering/Design defaults file " + directory.string() +
+             " (QKII_DIE_DEFAULTS_FILE): is a directory\n"},
+    };
+    for (const StartupCase& test : cases) {
+        for (const char* command : {"validate", "get", "describe", "lint"}) {
+            std::vector<std::string> arguments = {command};
+            if (command == std::string("get") || command == std::string("describe"))
+                arguments.push_back("Drafting_arrowSize_EU");
+            Outcome run = run_tool(with_defaults(arguments, directory), test.variables);
+            EXPECT_EQ(run.status, 2) << test.what << ", " << command;
+            EXPECT_EQ(run.err, test.expected) << test.what << ", " << command;
+            EXPECT_EQ(run.out, "") << test.what << ", " << command;
+        }
+    }
+}
+
+TEST(ToolStartup, WithoutDefaultsDirectoryTheUnsetVariableIsNamed)
+{
+    Outcome run = run_tool({"validate"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "prefbase: Qorvex main defaults file (QKII_DEFAULTS_FILE): the variable is not set "
+                       "(set it, or give --defaults DIR)\n");
+}
+
+TEST(ToolStartup, ASetVariableWinsOverTheDefaultsDirectory)
+{
+    // The CAM file that would override the main file is replaced by an empty one.
+    Outcome run = run_tool(with_defaults({"get", "Drafting_arrowSize_EU"}),
+                           {{"QKII_CAM_DEFAULTS_FILE", (kBasic / "smd.dft").string()}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "0.20000000000000001\nfrom " + (kBasic / "main.dft").string() + ", line 2\n");
+}
+
+// ---- validate ----------------------------------------------------------------
+
+TEST(ToolValidate, TextIsTheLibraryListingAndWarningsGiveStatus1)
+{
+    Outcome run = run_tool(with_defaults({"validate"}));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Customer Default [Drafting_arrowSize_MU] on line 4:\n"
+                           "\t  Problem: Value [-1] is not greater than or equal to 0.000000\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Customer Default [Drafting_arrowSize_EU] on line 3:\n"
+                           "\t  Problem: This is a duplicate record entry.\n"),
+              std::string::npos);
+    auto lines = lines_of(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("Total number of warnings reported: ", 0), 0u);
+    // Names that no table declares are never reported.
+    EXPECT_EQ(run.out.find("undeclaredFlag"), std::string::npos);
+}
+
+TEST(ToolValidate, JsonHoldsTheSameWarningsAsTheText)
+{
+    Outcome text = run_tool(with_defaults({"validate"}));
+    Outcome json = run_tool(with_defaults({"validate", "--format", "json"}));
+    EXPECT_EQ(json.status, 1) << json.err;
+    nlohmann::json report = nlohmann::json::parse(json.out);
+
+    size_t warnings = 0;
+    for (const std::string& line : lines_of(text.out))
+        warnings += line.rfind("Warning #", 0) == 0;
+    EXPECT_EQ(report["outcome"], "warnings");
+    EXPECT_EQ(report["total"], warnings);
+    ASSERT_EQ(report["warnings"].size(), warnings);
+    EXPECT_FALSE(report.contains("passed"));
+
+    bool sawMissing = false;
+    bool sawBound = false;
+    for (size_t i = 0; i < warnings; ++i) {
+        const nlohmann::json& record = report["warnings"][i];
+        EXPECT_EQ(record["number"], i + 1);
+        if (record["name"] == "Drafting_arrowSize_MU") {
+            EXPECT_EQ(record["line"], 4);
+            EXPECT_EQ(record["problem"], "Value [-1] is not greater than or equal to 0.000000");
+            sawBound = true;
+        }
+        if (record["line"].is_null()) {
+            EXPECT_EQ(record["problem"], "Default is missing from the file.");
+            sawMissing = true;
+        }
+    }
+    EXPECT_TRUE(sawBound);
+    EXPECT_TRUE(sawMissing);
+}
+
+TEST(ToolValidate, AllConfirmsWhatPassed)
+{
+    Outcome text = run_tool(with_defaults({"validate", "--all"}));
+    EXPECT_EQ(text.status, 1);
+    EXPECT_NE(text.out.find("Customer Default [angularSuppressZeros] on line 3 passed validation.\n"),
+              std::string::npos);
+
+    Outcome json = run_tool(with_defaults({"validate", "--all", "--format", "json"}));
+    nlohmann::json passed = nlohmann::json::parse(json.out)["passed"];
+    EXPECT_NE(std::find(passed.begin(), passed.end(),
+                        nlohmann::json{{"name", "angularSuppressZeros"}, {"line", 3}}),
+              passed.end());
+}
+
+TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), template_text());
+
+    Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
+    EXPECT_EQ(text.status, 0) << text.out;
+    EXPECT_EQ(text.out, "Files are OK.\n");
+
+    Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+              (nlohmann::json{{"outcome", "ok"}, {"total", 0}, {"warnings", nlohmann::json::array()}}));
+}
+
+// ---- get ----------------------------------------------------------------------
+
+struct GetCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+};
+
+TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    const std::vector<GetCase> cases = {
+        // The CAM file overrides the main file; with no unit rule the _EU twin answers.
+        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
+        {{"Drafting_angularSuppressZeros"}, 0, "1 (suppressLeadingZeros)\nfrom " + main + ", line 3\n"},
+        {{"Drafting_angularSuppressZeros", "--type", "none"},
+         0,
+         "suppressLeadingZeros\nfrom " + main + ", line 3\n"},
+        {{"Drafting_AEcharSizeMenu"}, 0, "1.0\n\"2 5\"\n3\nfrom " + main + ", line 5\n"},
+        // Angles are delivered in radians.
+        {{"Drafting_crosshatchAngle"},
+         0,
+         "0.78539816339744828\nfrom the built-in value of Drafting_crosshatchAngle\n"},
+        {{"Drafting_drawingName", "--units", "english"},
+         0,
+         "SH1\nfrom the built-in value of Drafting_drawingName_EU\n"},
+        {{"undeclaredFlag"}, 0, "on\nfrom " + main + ", line 7\n"},
+        {{"undeclaredFlag", "--type", "QK_FINTEGER"}, 1, ""},
+        {{"Drafting_crosshatchAngle", "--type", "Freal"}, 1, ""},
+        {{"NoSuchDefault"}, 1, ""},
+    };
+    for (const GetCase& test : cases) {
+        std::vector<std::string> arguments = {"get"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        Outcome run = run_tool(with_defaults(arguments));
+        EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments[0];
+        EXPECT_EQ(run.err.empty(), test.status == 0) << run.err;
+    }
+}
+
+TEST(ToolGet, NotAnsweredSaysWhyOnStandardError)
+{
+    EXPECT_EQ(run_tool(with_defaults({"get", "NoSuchDefault"})).err,
+              "prefbase: NoSuchDefault: no such default\n");
+    EXPECT_EQ(run_tool(with_defaults({"get", "Drafting_crosshatchAngle", "--type", "freal"})).err,
+              "prefbase: Drafting_crosshatchAngle is a QK Angle default, not Freal\n");
+}
+
+// ---- describe -----------------------------------------------------------------
+
+TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
+{
+    Outcome run = run_tool(with_defaults({"describe", "Drafting_arrowSize_MU"}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "name: Drafting_arrowSize_MU\n"
+                       "module: Drafting\n"
+                       "type: Freal\n"
+                       "built-in value: 3.175\n"
+                       "test: lower bound >= 0\n"
+                       "load target: yes\n"
+                       "value: -1\n"
+                       "set by: " +
+                           (kBasic / "main.dft").string() + ", line 4\n");
+
+    Outcome keywords = run_tool(with_defaults({"describe", "Drafting_angularSuppressZeros"}));
+    EXPECT_NE(
+        keywords.out.find("test: one of displayZeros = 0, suppressLeadingZeros = 1, suppressAnyZeros = 2, "
+                          "suppressTrailingZeros = 3\n"),
+        std::string::npos)
+        << keywords.out;
+
+    // A name declared only with unit suffixes shows both twins.
+    Outcome twins = run_tool(with_defaults({"describe", "Drafting_arrowSize"}));
+    EXPECT_NE(twins.out.find("name: Drafting_arrowSize_EU\n"), std::string::npos);
+    EXPECT_NE(twins.out.find("set by: " + (kBasic / "cam.dft").string() + ", line 3 (set 2 times)\n"),
+              std::string::npos)
+        << twins.out;
+    EXPECT_NE(twins.out.find("\nname: Drafting_arrowSize_MU\n"), std::string::npos);
+
+    Outcome undeclared = run_tool(with_defaults({"describe", "undeclaredFlag"}));
+    EXPECT_NE(undeclared.out.find("module: New (declared by no table)\n"), std::string::npos);
+
+    Outcome unknown = run_tool(with_defaults({"describe", "NoSuchDefault"}));
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "prefbase: NoSuchDefault: no such default\n");
+}
+
+// ---- list and template --------------------------------------------------------
+
+std::vector<std::vector<std::string>> fields_of(const std::string& listing)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : lines_of(listing)) {
+        std::vector<std::string> fields;
+        std::istringstream stream(line);
+        for (std::string field; std::getline(stream, field, '\t');)
+            fields.push_back(field);
+        if (line.back() == '\t')
+            fields.push_back("");
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
+{
+    Outcome run = run_tool({"list", "Drafting"});
+    EXPECT_EQ(run.status, 0);
+    auto rows = fields_of(run.out);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u) << row[0];
+        EXPECT_EQ(row[0].rfind("Drafting_", 0), 0u) << row[0];
+    }
+    EXPECT_NE(run.out.find("Drafting_arrowSize_EU\tFreal\t0.125\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
+}
+
+// Reads a defaults file with the library's own reader.
+std::vector<std::pair<std::string, std::string>> read_pairs(const fs::path& path)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    FILE* stream = nullptr;
+    EXPECT_TRUE(cdUIopenDatabase(path.c_str(), &stream)) << path;
+    char* name = nullptr;
+    char* value = nullptr;
+    while (stream && cdUIgetNameValue(stream, &name, &value))
+        pairs.emplace_back(name, value);
+    if (stream)
+        cdUIcloseDatabase(stream);
+    return pairs;
+}
+
+TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
+{
+    ScratchDirectory scratch;
+    fs::path written = scratch.path() / "all.dft";
+    Outcome run = run_tool({"template", "--output", written.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(read_file(written), template_text());
+
+    auto pairs = read_pairs(written);
+    auto declared = fields_of(run_tool({"list"}).out);
+    ASSERT_EQ(pairs.size(), declared.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        EXPECT_EQ(pairs[i].first, declared[i][0]);
+        EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+    }
+}
+
+TEST(ToolTemplate, GroupsByModuleUnderCommentHeaders)
+{
+    Outcome run = run_tool({"template", "Drafting", "QK"});
+    EXPECT_EQ(run.status, 0);
+    size_t drafting = run.out.find("\n! ---- Drafting: ");
+    size_t qk = run.out.find("\n! ---- QK: ");
+    ASSERT_NE(drafting, std::string::npos);
+    ASSERT_NE(qk, std::string::npos);
+    EXPECT_LT(qk, drafting) << "modules come in catalogue order";
+    EXPECT_NE(run.out.find("\nDrafting_AEcharSizeMenu: 0.25 0.5"), std::string::npos);
+    EXPECT_NE(run.out.find("\nDrafting_SFproductionList:\n"), std::string::npos)
+        << "empty built-in values stay";
+    EXPECT_EQ(run.out.find("\nCAM_"), std::string::npos);
+}
+
+TEST(ToolTemplate, EntriesReadBackThroughTheReader)
+{
+    using prefbase::tool::defaults_entry;
+    using prefbase::tool::unreadable_because;
+    const std::vector<std::string> values = {
+        "plain", "", "C:\\dir\\", "\\\\server\\share", "a \"quoted\" text", "tab\tinside", "$HOME ${HOME}",
+    };
+    ScratchDirectory scratch;
+    fs::path path = scratch.path() / "entries.dft";
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(unreadable_because("Drafting_x" + std::to_string(i), values[i]), "") << values[i];
+        text += defaults_entry("Drafting_x" + std::to_string(i), values[i]) + "\n";
+    }
+    write_file(path, text);
+    auto pairs = read_pairs(path);
+    ASSERT_EQ(pairs.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(pairs[i].second, values[i]);
+
+    // What no defaults file can carry is told, not written silently wrong.
+    for (const char* value : {" leading", "trailing ", "two\nlines", "bang!"})
+        EXPECT_NE(unreadable_because("Drafting_x", value), "") << value;
+    for (const char* name : {"_x", "Drafting x", "Drafting.x"})
+        EXPECT_NE(unreadable_because(name, "1"), "") << name;
+}
+
+// ---- lint -------------------------------------------------------------------------
+
+TEST(ToolLint, UndeclaredNamesWithTheirLineAndSuggestions)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    Outcome run = run_tool(with_defaults({"lint"}));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, "");
+    auto lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0].rfind(main + ":6: Draftng_arrowSize_EU is declared by no table; did you mean "
+                                    "Drafting_arrowSize_EU",
+                             0),
+              0u)
+        << lines[0];
+    EXPECT_EQ(lines[1], main + ":7: undeclaredFlag is declared by no table");
+    EXPECT_EQ(lines[2], "2 entries set names declared by no table.");
+}
+
+TEST(ToolLint, FilesThatOnlySetDeclaredNamesPass)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), "Drafting_arrowSize_EU: 0.2\n");
+    Outcome run = run_tool(with_defaults({"lint"}, scratch.path()));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Every name that the files set is declared.\n");
+}
+
+} // namespace

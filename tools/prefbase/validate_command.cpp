@@ -1,0 +1,136 @@
+// prefbase validate: the library's validation report over the seven
+// defaults files, as text (byte for byte) or as JSON records.
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "prefbase/defaults.h"
+#include "tools/prefbase/commands.h"
+#include "tools/prefbase/engine_tool.h"
+
+namespace prefbase::tool {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Standard output redirected into a temporary file while it lives: the
+// library writes its listing with printf.
+class CapturedStdout {
+public:
+    CapturedStdout()
+    {
+        std::fflush(stdout);
+        file_ = std::tmpfile();
+        saved_ = dup(STDOUT_FILENO);
+        if (file_ == nullptr || saved_ < 0 || dup2(fileno(file_), STDOUT_FILENO) < 0) {
+            release();
+            throw std::runtime_error("cannot capture the validation report");
+        }
+    }
+    ~CapturedStdout() { release(); }
+    CapturedStdout(const CapturedStdout&) = delete;
+    CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+    std::string text()
+    {
+        std::fflush(stdout);
+        std::string captured;
+        std::rewind(file_);
+        char buffer[4096];
+        for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
+            captured.append(buffer, count);
+        return captured;
+    }
+
+private:
+    void release()
+    {
+        std::fflush(stdout);
+        if (saved_ >= 0) {
+            dup2(saved_, STDOUT_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+        if (file_) {
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+    }
+
+    FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
+Json line_or_null(const std::string& digits) { return digits.empty() ? Json() : Json(std::stoi(digits)); }
+
+// The listing's lines as records. A line that fits no form of the report
+// continues the problem text of the warning before it.
+Json parse_listing(const std::string& listing)
+{
+    static const std::regex warning(R"(Warning #(\d+): Customer Default \[(.*)\](?: on line (-?\d+):|: ))");
+    static const std::regex problem("\t  Problem: (.*)");
+    static const std::regex passed(R"(Customer Default \[(.*)\](?: on line (-?\d+))? passed validation\.)");
+    static const std::regex total(R"(Total number of warnings reported: (\d+))");
+
+    Json warnings = Json::array();
+    Json confirmed = Json::array();
+    std::optional<int> reportedTotal;
+    std::istringstream lines(listing);
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, match, warning)) {
+            warnings.push_back({{"number", std::stoi(match[1])},
+                                {"name", match[2].str()},
+                                {"line", line_or_null(match[3])},
+                                {"problem", nullptr}});
+        } else if (std::regex_match(line, match, problem) && !warnings.empty()) {
+            warnings.back()["problem"] = match[1].str();
+        } else if (std::regex_match(line, match, passed)) {
+            confirmed.push_back({{"name", match[1].str()}, {"line", line_or_null(match[2])}});
+        } else if (std::regex_match(line, match, total)) {
+            reportedTotal = std::stoi(match[1]);
+        } else if (line != "Files are OK." && !warnings.empty() && warnings.back()["problem"].is_string()) {
+            warnings.back()["problem"] = warnings.back()["problem"].get<std::string>() + "\n" + line;
+        }
+    }
+    int count = reportedTotal.value_or(static_cast<int>(warnings.size()));
+    Json report = {{"outcome", cdUIgetExitStatus() == 0 ? "ok" : "warnings"}, {"total", count}};
+    report["warnings"] = warnings;
+    report["passed"] = confirmed;
+    return report;
+}
+
+} // namespace
+
+int run_validate(const ValidateOptions& options)
+{
+    start_engine(options.directory);
+    cdUIsetReportMode(options.all ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS);
+    if (options.format == "json") {
+        std::string listing;
+        {
+            CapturedStdout capture;
+            cdUIvalidate();
+            listing = capture.text();
+        }
+        Json report = parse_listing(listing);
+        if (!options.all)
+            report.erase("passed");
+        // Value texts come from the files in any encoding.
+        std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
+    } else {
+        std::fflush(stdout);
+        cdUIvalidate();
+    }
+    std::fflush(stdout);
+    return cdUIgetExitStatus() == 0 ? kExitOk : kExitWarnings;
+}
+
+} // namespace prefbase::tool
