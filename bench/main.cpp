@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "bench/bench_data.h"
@@ -17,20 +18,27 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            if (run.error_occurred)
+                continue;
+            // With repetitions the median stands for the benchmark: load
+            // from other processes comes in spikes.
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median)
                 continue;
             // Processor seconds per iteration (the start-up children time
             // their own processor time manually): on a busy machine wall time
-            // mostly measures the other processes. With repetitions, the best.
+            // mostly measures the other processes.
             double accumulated = run.run_name.function_name.rfind("startup/", 0) == 0 ? run.real_accumulated_time
                                                                                       : run.cpu_accumulated_time;
             double seconds = accumulated / static_cast<double>(run.iterations);
             const std::string& name = run.run_name.function_name;
-            auto [entry, added] = seconds_.emplace(name, seconds);
-            if (!added)
-                entry->second = std::min(entry->second, seconds);
+            if (median || medians_.count(name) == 0)
+                seconds_[name] = seconds;
+            if (median)
+                medians_.insert(name);
             for (const auto& [counterName, counter] : run.counters)
-                counters_[name + ":" + counterName] = counter.value;
+                if (median || medians_.count(name) == 0)
+                    counters_[name + ":" + counterName] = counter.value;
         }
     }
 
@@ -44,6 +52,7 @@ public:
 
 private:
     std::map<std::string, double> seconds_;
+    std::set<std::string> medians_;
     std::map<std::string, double> counters_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,7 +153,7 @@ public:
     {
         if (!current(module))
             rebuild(module);
-        uint64_t hash = std::hash<std::string_view>{}(name);
+        uint64_t hash = hash_of(name);
         for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.definition == nullptr)
@@ -174,6 +173,26 @@ private:
         size_t length = 0;
         CD_definition_s* definition = nullptr;
     };
+
+    // Eight bytes at a time: names are a few dozen characters long and every
+    // lookup hashes one.
+    static uint64_t hash_of(std::string_view name)
+    {
+        constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+        uint64_t hash = name.size() * kMultiplier;
+        size_t i = 0;
+        for (; i + 8 <= name.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, name.data() + i, 8);
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 32;
+        }
+        uint64_t tail = 0;
+        for (size_t shift = 0; i < name.size(); ++i, shift += 8)
+            tail |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << shift;
+        hash = (hash ^ tail) * kMultiplier;
+        return hash ^ (hash >> 29);
+    }
 
     // A null name compares as the empty text.
     static const char* name_of(const CD_definition_s& definition)
@@ -209,7 +228,7 @@ private:
     void insert(CD_definition_s* definition)
     {
         std::string_view name = name_of(*definition);
-        uint64_t hash = std::hash<std::string_view>{}(name);
+        uint64_t hash = hash_of(name);
         size_t i = hash & mask_;
         for (; slots_[i].definition != nullptr; i = (i + 1) & mask_)
             if (slots_[i].hash == hash && name_of(*slots_[i].definition) == name)
@@ -280,9 +299,12 @@ private:
 // without measuring the module name first.
 bool is_module(const CD_module_s& module, std::string_view modulePart)
 {
-    return !modulePart.empty() && modulePart.size() < sizeof module.name && module.name[0] == modulePart[0] &&
-           module.name[modulePart.size()] == '\0' &&
-           std::memcmp(module.name, modulePart.data(), modulePart.size()) == 0;
+    if (modulePart.empty() || modulePart.size() >= sizeof module.name || module.name[modulePart.size()] != '\0')
+        return false;
+    for (size_t i = 0; i < modulePart.size(); ++i)
+        if (module.name[i] != modulePart[i])
+            return false;
+    return true;
 }
 
 // The catalogue position of the module of that name, or -1. Module names

@@ -63,18 +63,14 @@ int lookup_with_unit_fallback(const char* name, int type, int unitRule, void* ou
         return lookup(UnitSuffixed(name, unitRule).c_str(), type, out);
     if (int result = lookup(name, type, out))
         return result;
+    bool manager = PMAN_is_enabled();
     UnitSuffixed english(name, CDUI_UNITS_ENGLISH);
-    UnitSuffixed metric(name, CDUI_UNITS_METRIC);
-    if (!PMAN_is_enabled()) {
-        if (int result = lookup(english.c_str(), type, out))
-            return result;
-        return lookup(metric.c_str(), type, out);
-    }
-    if (!PMAN_is_known_default(english.c_str()))
+    if (manager && !PMAN_is_known_default(english.c_str()))
         return CDUI_NOT_FOUND;
     if (int result = lookup(english.c_str(), type, out))
         return result;
-    if (!PMAN_is_known_default(metric.c_str()))
+    UnitSuffixed metric(name, CDUI_UNITS_METRIC);
+    if (manager && !PMAN_is_known_default(metric.c_str()))
         return CDUI_NOT_FOUND;
     return lookup(metric.c_str(), type, out);
 }

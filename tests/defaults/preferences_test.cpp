@@ -108,6 +108,14 @@ TEST_F(Preferences, TextReadsFormatEachType)
     EXPECT_EQ(text("Custom_notHeld", 0, out), 0);
 }
 
+// The caller owns the lists that queries hand out.
+void free_list(char** list)
+{
+    for (char** item = list; item && *item; ++item)
+        SM_free(*item);
+    SM_free(list);
+}
+
 TEST_F(Preferences, ListsComeFromStringAndStringListPreferences)
 {
     const char* items[] = {"one", "two words"};
@@ -120,8 +128,10 @@ TEST_F(Preferences, ListsComeFromStringAndStringListPreferences)
     EXPECT_STREQ(list[0], "one");
     EXPECT_STREQ(list[1], "two words");
     EXPECT_EQ(list[2], nullptr);
+    free_list(list);
     ASSERT_EQ(query("Drafting_SFroughnessList_N", QK_LIST, 0, &list), 1);
     EXPECT_STREQ(list[1], "\"n 2\"");
+    free_list(list);
 
     try {
         query("Drafting_SFsurfacePatternList", QK_LIST, 0, &list);

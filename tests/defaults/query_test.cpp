@@ -127,6 +127,9 @@ TEST_F(Query, StringsAndListsKeepTheirTexts)
     EXPECT_STREQ(items[0], "\"turned part\"");
     EXPECT_STREQ(items[1], "milled");
     EXPECT_EQ(items[2], nullptr);
+    for (char** item = items; *item; ++item) // the caller owns the list
+        SM_free(*item);
+    SM_free(items);
 }
 
 TEST_F(Query, UndeclaredDefaultTakesTheTypeOfItsFirstQuery)
