@@ -15,7 +15,7 @@ const ERROR_message_s kMessages[] = {
     {CFI_ERROR_END_OF_FILE, "The end of the file was reached."},
     {CFI_ERROR_READ_FAILED, "The file could not be read."},
     {CFI_ERROR_BAD_HANDLE, "The file is not open."},
-    {CFI_ERROR_BAD_SPECIFICATION, "The file specification is not valid."},
+    {CFI_ERROR_BAD_FILE_NAME, "The file specification is not valid."},
     {0, nullptr},
 };
 
@@ -73,14 +73,14 @@ int CFI_close_file(CFI_file_s** handle, int /*mode*/)
 int CFI_get_simple_name(const char* path, int /*kind*/, char** name)
 {
     if (name == nullptr)
-        return CFI_ERROR_BAD_SPECIFICATION;
+        return CFI_ERROR_BAD_FILE_NAME;
     *name = nullptr;
     if (path == nullptr)
-        return CFI_ERROR_BAD_SPECIFICATION;
+        return CFI_ERROR_BAD_FILE_NAME;
     const char* slash = std::strrchr(path, '/');
     const char* simple = slash ? slash + 1 : path;
     if (*simple == '\0')
-        return CFI_ERROR_BAD_SPECIFICATION;
+        return CFI_ERROR_BAD_FILE_NAME;
     *name = SM_string_copy(simple);
     return 0;
 }

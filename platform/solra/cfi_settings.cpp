@@ -51,7 +51,7 @@ std::string random_stem()
     return stem;
 }
 
-bool is_valid_specification(const char* path)
+bool is_valid_file_name(const char* path)
 {
     size_t length = std::strlen(path);
     if (length == 0 || length > CFI_PATH_LIMIT || path[length - 1] == '/')
@@ -114,7 +114,7 @@ int CFI_get_file_type(const char* path, int* type)
 
 int CFI_validate_file_specification(const char* path, int type)
 {
-    return (path != nullptr && type == CFI_FILE_TYPE_TEXT && is_valid_specification(path)) ? 0 : 1;
+    return (path != nullptr && type == CFI_FILE_TYPE_TEXT && is_valid_file_name(path)) ? 0 : 1;
 }
 
 int CFI_open_iti_text(const char* path, int mode, int type, int* handle)

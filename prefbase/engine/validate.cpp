@@ -14,7 +14,7 @@
 namespace prefbase::engine {
 namespace {
 
-// Longest directory text the platform's file-specification routines take.
+// Longest directory text the platform's counted file-name routines take.
 constexpr size_t kDirectoryItemLimit = 256;
 
 struct ValidationState {
@@ -175,7 +175,7 @@ void run_checks(CD_definition_s& definition, const char* text)
             node->check(&definition, text);
 }
 
-// Platform file-specification check of one directory, as a counted text.
+// The platform's check of one directory, given as a counted text.
 bool accessible_directory(const std::string& item)
 {
     struct {

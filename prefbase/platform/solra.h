@@ -68,15 +68,15 @@ SOLRA_API int STR_compare_i(const char* left, const char* right);
 /* True when `path` names an existing directory. */
 SOLRA_API bool CFI_is_directory(const char* path);
 
-/* File-specification routines of older callers: every argument by
+/* File-name routines of older callers: every argument by
  * reference, the file specification as a counted text (int32 length, then
  * at most 256 characters). `option` selects the check (100: a directory).
- * fm1801 sets *status to 0 when the specification names something that
+ * fm1801 sets *status to 0 when the name is of something that
  * exists, non-zero otherwise; fm1500 sets 0 when it is a directory that can
  * be read and searched, -4 when it is one that can be read but is empty,
  * and another value when it cannot be used. */
-SOLRA_API void fm1801(const void* countedSpecification, const int* option, int* status);
-SOLRA_API void fm1500(const void* countedSpecification, const int* option, int* status);
+SOLRA_API void fm1801(const void* countedPath, const int* option, int* status);
+SOLRA_API void fm1500(const void* countedPath, const int* option, int* status);
 
 /* ---- Environment --------------------------------------------------------
  * ENV_translate_variable: the variable's value (owned by the environment),
@@ -173,7 +173,7 @@ typedef struct CFI_file_s CFI_file_s;
 #define CFI_ERROR_END_OF_FILE 1030002
 #define CFI_ERROR_READ_FAILED 1030003
 #define CFI_ERROR_BAD_HANDLE 1030004
-#define CFI_ERROR_BAD_SPECIFICATION 1030005
+#define CFI_ERROR_BAD_FILE_NAME 1030005
 SOLRA_API int CFI_open_file(const char* path, int access, int kind, int mode, CFI_file_s** handle);
 SOLRA_API int CFI_read_line(CFI_file_s* handle, char** line);
 SOLRA_API int CFI_close_file(CFI_file_s** handle, int mode);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "prefbase/linefont.h"
+#include "prefbase/linefont/linefont_internal.h"
 #include "prefbase/platform/solra.h"
 #include "tools/prefbase/commands.h"
 
@@ -21,36 +22,6 @@ using Text = std::unique_ptr<char, SmFree>;
 // No part is open in the tool, so a symbol cannot be verified: the lookup
 // finds none and the library keeps each symbol with factor 1 and tag 0.
 bool no_symbols(const LFD_symbol_name_s*, const LFD_text256_s*, bool, uint32_t*, double*) { return false; }
-
-const char* status_name(int status)
-{
-    switch (status) {
-    case LFD_success:
-        return "LFD_success";
-    case LFD_symbol_not_found:
-        return "LFD_symbol_not_found";
-    case LFD_invalid_data:
-        return "LFD_invalid_data";
-    default:
-        return "Not an LFD code";
-    }
-}
-
-const char* kind_name(int kind)
-{
-    switch (kind) {
-    case LFD_ELEMENT_SPACE:
-        return "SPACE";
-    case LFD_ELEMENT_DASH:
-        return "DASH";
-    case LFD_ELEMENT_DOT:
-        return "DOT";
-    case LFD_ELEMENT_SYMBOL:
-        return "SYMBOL";
-    default:
-        return "unknown";
-    }
-}
 
 class DefinitionFile {
 public:
@@ -94,7 +65,7 @@ int check_lines(const std::string& path)
         bool flag = false;
         LFD_status_t status = LFD_decompose_line_font_and_validate(line.get(), false, name, pattern, &flag);
         if (status != LFD_success) {
-            std::printf("%s:%d: %s (%d): %s\n", path.c_str(), number, status_name(status), status,
+            std::printf("%s:%d: %s (%d): %s\n", path.c_str(), number, prefbase::linefont::lfd_status_name(status), status,
                         shown.c_str());
             return kExitWarnings;
         }
@@ -111,7 +82,7 @@ void print_font(int font)
     std::printf("  flag: %s\n", lfdcom.font_flag[font] == 1 ? "Y" : "N");
     std::printf("  elements:");
     for (int i = 0; i < lfdcom.num_elements[font]; ++i)
-        std::printf("%s %s %g", i ? "," : "", kind_name(lfdcom.element_type[font][i]),
+        std::printf("%s %s %g", i ? "," : "", prefbase::linefont::element_kind_name(lfdcom.element_type[font][i]),
                     lfdcom.magnitude[font][i]);
     std::printf("\n");
 }
@@ -124,7 +95,7 @@ int check_fonts(const std::string& path)
         return status;
     if (int status = LFD_load_font_definition_file(LFD_load_to_current_definition, path.c_str(), false);
         status != LFD_success) {
-        std::printf("%s: %s (%d)\n", path.c_str(), status < 3 ? status_name(status) : ERROR_decode(status),
+        std::printf("%s: %s (%d)\n", path.c_str(), status < 3 ? prefbase::linefont::lfd_status_name(status) : ERROR_decode(status),
                     status);
         return kExitWarnings;
     }
