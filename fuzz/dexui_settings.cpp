@@ -24,23 +24,6 @@ using prefbase::fuzz::require;
 // The longest line the reader takes whole.
 constexpr size_t kLongestLine = 1023;
 
-// A directory for the written files, removed when the run ends.
-class WorkDirectory {
-public:
-    WorkDirectory()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-fuzz-XXXXXX").string();
-        require(mkdtemp(pattern.data()) != nullptr, "no work directory");
-        path_ = pattern;
-        static std::string removed;
-        removed = path_;
-        std::atexit([] { std::filesystem::remove_all(removed); });
-    }
-    std::string file(const char* name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 void check_every_entry_is_answered(int code, const SettingsTable& entries)
 {
@@ -104,7 +87,7 @@ void check_option_records(char* path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static prefbase::fuzz::MemoryFile input;
-    static WorkDirectory work;
+    static prefbase::fuzz::WorkDirectory work;
     static std::string written = work.file("written.def");
     input.write(data, size);
 

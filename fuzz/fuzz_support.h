@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace prefbase::fuzz {
@@ -51,6 +52,24 @@ inline void require(bool holds, const char* what)
         std::abort();
     }
 }
+
+// A directory for the files a target writes, removed when the run ends.
+class WorkDirectory {
+public:
+    WorkDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-fuzz-XXXXXX").string();
+        require(mkdtemp(pattern.data()) != nullptr, "no work directory");
+        path_ = pattern;
+        static std::string removed;
+        removed = path_;
+        std::atexit([] { std::filesystem::remove_all(removed); });
+    }
+    std::string file(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
 
 } // namespace prefbase::fuzz
 

@@ -35,22 +35,6 @@ struct Entries {
     bool operator==(const Entries&) const = default;
 };
 
-class WorkDirectory {
-public:
-    WorkDirectory()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-fuzz-XXXXXX").string();
-        require(mkdtemp(pattern.data()) != nullptr, "no work directory");
-        path_ = pattern;
-        static std::string removed;
-        removed = path_;
-        std::atexit([] { std::filesystem::remove_all(removed); });
-    }
-    std::string file(const char* name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 Got get(const std::string& key)
 {
@@ -119,7 +103,7 @@ void check_update(const uint8_t* data, size_t size, const std::string& path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static prefbase::fuzz::MemoryFile input;
-    static WorkDirectory work;
+    static prefbase::fuzz::WorkDirectory work;
     static const std::string once = work.file("once.set");
     static const std::string twice = work.file("twice.set");
     input.write(data, size);
