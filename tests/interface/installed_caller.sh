@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, builds the README's C caller
+# against it with pkg-config, and runs it on the bundled example files: the
+# package works for a caller that has nothing but the installed files.
+set -euo pipefail
+build=$1
+source=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+sed -n '/^```c$/,/^```$/p' "$source/README.md" | sed '1d;$d' >"$prefix/caller.c"
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+# shellcheck disable=SC2046
+cc -std=c11 -Wall -Werror "$prefix/caller.c" $(pkg-config --cflags --libs prefbase) \
+  -Wl,-rpath,"$prefix/lib" -o "$prefix/caller"
+
+cd "$source/examples/defaults"
+variables=(QKII_DEFAULTS_FILE QKII_MODELING_DEFAULTS_FILE QKII_CAM_DEFAULTS_FILE QKII_SMD_DEFAULTS_FILE
+           QKII_BODYDES_DEFAULTS_FILE QKII_DIE_DEFAULTS_FILE QKII_CAEMOTION_DEFAULTS_FILE)
+files=(main.dft modeling.dft cam.dft smd.dft bodydes.dft die.dft caemotion.dft)
+for i in "${!variables[@]}"; do export "${variables[$i]}=${files[$i]}"; done
+output=$("$prefix/caller")
+[ "$output" = "arrow size 3.175 mm" ] || { echo "unexpected output: $output" >&2; exit 1; }
