@@ -140,6 +140,18 @@ CD_keyword_s kNoKeywords[] = {{nullptr, 0}};
 CD_check_s kSecondCheck = {count_and_warn, nullptr};
 CD_check_s kChecks = {count_and_warn, &kSecondCheck};
 
+// A default as a module table declares it, without a target.
+CD_definition_s declared(const char* name, const char* builtIn, int type, int test, void* testData)
+{
+    CD_definition_s definition{};
+    definition.name = name;
+    definition.defaultValue = builtIn;
+    definition.type = type;
+    definition.test = test;
+    definition.testData = testData;
+    return definition;
+}
+
 struct TestCase {
     CD_definition_s definition;
     const char* text;
@@ -150,39 +162,39 @@ struct TestCase {
 std::vector<TestCase> test_cases()
 {
     return {
-        {{"upperExclusive", "", QK_FINTEGER, nullptr, QK_UPPER_BOUNDS, &kUpperExclusive5}, "5",
+        {declared("upperExclusive", "", QK_FINTEGER, QK_UPPER_BOUNDS, &kUpperExclusive5), "5",
          "Problem: Value [5] is not less than 5\n"},
-        {{"upperRounded", "", QK_FINTEGER, nullptr, QK_UPPER_BOUNDS, &kUpperInclusiveHalf}, "4",
+        {declared("upperRounded", "", QK_FINTEGER, QK_UPPER_BOUNDS, &kUpperInclusiveHalf), "4",
          "Problem: Value [4] is not less than or equal to 3\n"},
-        {{"upperRoundedPasses", "", QK_FINTEGER, nullptr, QK_UPPER_BOUNDS, &kUpperInclusiveHalf}, "3", ""},
-        {{"lowerRounded", "", QK_FINTEGER, nullptr, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf}, "-3",
+        {declared("upperRoundedPasses", "", QK_FINTEGER, QK_UPPER_BOUNDS, &kUpperInclusiveHalf), "3", ""},
+        {declared("lowerRounded", "", QK_FINTEGER, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf), "-3",
          "Problem: Value [-3] is not greater than or equal to -2\n"},
-        {{"numericCharacters", "", QK_FINTEGER, nullptr, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf}, "1,000", ""},
-        {{"notNumeric", "", QK_FREAL, nullptr, QK_UPPER_BOUNDS, &kUpperExclusive5}, "4 mm",
+        {declared("numericCharacters", "", QK_FINTEGER, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf), "1,000", ""},
+        {declared("notNumeric", "", QK_FREAL, QK_UPPER_BOUNDS, &kUpperExclusive5), "4 mm",
          "Problem: Value [4 mm] is not a valid numeric value.\n"},
-        {{"realUpper", "", QK_FREAL, nullptr, QK_UPPER_BOUNDS, &kUpperExclusive5}, "5.5",
+        {declared("realUpper", "", QK_FREAL, QK_UPPER_BOUNDS, &kUpperExclusive5), "5.5",
          "Problem: Value [5.5] is not less than 5.000000\n"},
-        {{"rangeBelow", "", QK_FINTEGER, nullptr, QK_RANGE_BOUNDS, kRange1To10}, "0",
+        {declared("rangeBelow", "", QK_FINTEGER, QK_RANGE_BOUNDS, kRange1To10), "0",
          "Problem: Value [0] is not greater than or equal to 1\n"},
-        {{"rangeAbove", "", QK_FINTEGER, nullptr, QK_RANGE_BOUNDS, kRange1To10}, "11",
+        {declared("rangeAbove", "", QK_FINTEGER, QK_RANGE_BOUNDS, kRange1To10), "11",
          "Problem: Value [11] is not less than or equal to 10\n"},
-        {{"rangeColour", "", QK_COLOR, nullptr, QK_RANGE_BOUNDS, kRange1To10}, "0",
+        {declared("rangeColour", "", QK_COLOR, QK_RANGE_BOUNDS, kRange1To10), "0",
          "Problem: Value [0] is not a valid value for QK_COLOR.\n"},
-        {{"boundsOnKeywords", "", QK_VALUE, nullptr, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf}, "1",
+        {declared("boundsOnKeywords", "", QK_VALUE, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf), "1",
          "Problem: QK Value is an invalid type for test LOWER BOUNDS\n"},
-        {{"setIgnoresCase", "", QK_VALUE, nullptr, QK_SET, kYesNo}, "YES", ""},
-        {{"setOnList", "", QK_LIST, nullptr, QK_SET, kYesNo}, "a b",
+        {declared("setIgnoresCase", "", QK_VALUE, QK_SET, kYesNo), "YES", ""},
+        {declared("setOnList", "", QK_LIST, QK_SET, kYesNo), "a b",
          "Problem: QK List is not a valid type for test QK_SET.\n"},
-        {{"setWithoutKeywords", "", QK_VALUE, nullptr, QK_SET, nullptr}, "x",
+        {declared("setWithoutKeywords", "", QK_VALUE, QK_SET, nullptr), "x",
          "Problem: No set defined for QK_SET.\n"},
-        {{"emptySet", "", QK_VALUE, nullptr, QK_SET, kNoKeywords}, "x",
+        {declared("emptySet", "", QK_VALUE, QK_SET, kNoKeywords), "x",
          "Problem: Value [x] is not a member of the set [].\n"},
-        {{"checkChain", "", QK_NONE, nullptr, QK_CHECK_FUNCTIONS, &kChecks}, "v",
+        {declared("checkChain", "", QK_NONE, QK_CHECK_FUNCTIONS, &kChecks), "v",
          "Problem: checked v\n"},
-        {{"directories", "", QK_NONE, nullptr, QK_DIR_CHECK, nullptr},
+        {declared("directories", "", QK_NONE, QK_DIR_CHECK, nullptr),
          nullptr, // filled below: an existing directory and a missing one
          "Problem: Item [/nonexistent/prefbase] in the directory list ["},
-        {{"builtInDirectory", "${PREFBASE_TEST_UNSET}", QK_NONE, nullptr, QK_DIR_CHECK, nullptr}, "",
+        {declared("builtInDirectory", "${PREFBASE_TEST_UNSET}", QK_NONE, QK_DIR_CHECK, nullptr), "",
          "Problem: Item [${PREFBASE_TEST_UNSET}] in the directory list [${PREFBASE_TEST_UNSET}] is not an "
          "accessible directory on this system.\n"},
     };
