@@ -8,6 +8,7 @@
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/dir_list.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/sm_text.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/platform/vessa.h"
 
@@ -23,15 +24,6 @@ constexpr double kOneOver180 = 0.005555555555555556;
 constexpr int kUtf8StringType = 11;
 constexpr int kUtf8StringTypeAlt = 12;
 constexpr int kLastType = 12;
-
-// A text of the manager, released with SM_free.
-struct ManagerText {
-    char* text;
-    explicit ManagerText(char* owned) : text(owned) {}
-    ManagerText(const ManagerText&) = delete;
-    ManagerText& operator=(const ManagerText&) = delete;
-    ~ManagerText() { SM_free(text); }
-};
 
 // A descriptor that only carries the type, for the conversion rules.
 CD_definition_s typed(int type)
@@ -70,8 +62,8 @@ int read_list(const char* name, char*** slot)
     if (!is_class(pref, PMAN_pref_stringClassId))
         ERROR_raise(__FILE__, __LINE__, kErrorPreferenceClass,
                     "PMAN: preference %s is not of type string or string_list", name);
-    ManagerText text(PMAN_ask_string(name));
-    return convert(typed(QK_LIST), text.text, slot) ? CDUI_FROM_FILE : CDUI_NOT_FOUND;
+    SmText text(PMAN_ask_string(name));
+    return convert(typed(QK_LIST), text.get(), slot) ? CDUI_FROM_FILE : CDUI_NOT_FOUND;
 }
 
 // A directory text with a blank stays one item unless the manager quoted it.
@@ -86,10 +78,10 @@ std::string quoted_directory(const char* text)
 
 std::string normalised_directory_text(const char* name)
 {
-    ManagerText text(PMAN_ask_string(name));
-    if (text.text == nullptr)
+    SmText text(PMAN_ask_string(name));
+    if (text.get() == nullptr)
         return {};
-    return normalise_directories(quoted_directory(text.text).c_str());
+    return normalise_directories(quoted_directory(text.get()).c_str());
 }
 
 int read_directory_list(const char* name, char*** slot)
@@ -106,9 +98,9 @@ int read_string(const char* text, void* out)
 int read_utf8_string(const char* name, void* out)
 {
     TEXT_s* utf8 = PMAN_ask_utf8string(name);
-    ManagerText text(utf8 ? TEXT_to_locale(utf8) : nullptr);
+    SmText text(utf8 ? TEXT_to_locale(utf8) : nullptr);
     TEXT_free(utf8);
-    return read_string(text.text, out);
+    return read_string(text.get(), out);
 }
 
 // The real as the manager holds it: "%g", with ".0" when it shows no point.
@@ -130,8 +122,8 @@ std::string keyword_text(const CD_definition_s& definition, int code)
 
 std::string manager_string(const char* name)
 {
-    ManagerText text(PMAN_ask_string(name));
-    return text.text ? std::string(text.text) : std::string();
+    SmText text(PMAN_ask_string(name));
+    return text.get() ? std::string(text.get()) : std::string();
 }
 
 std::string utf8_text(const char* name)
@@ -200,8 +192,8 @@ int preference_typed_read(const char* name, int type, void* out)
         *static_cast<double*>(out) = PMAN_ask_real(name) * kPi * kOneOver180;
         return CDUI_FROM_FILE;
     case QK_STRING: {
-        ManagerText text(PMAN_ask_string(name));
-        return read_string(text.text, out);
+        SmText text(PMAN_ask_string(name));
+        return read_string(text.get(), out);
     }
     case QK_LIST:
         return read_list(name, static_cast<char***>(out));
@@ -215,10 +207,10 @@ int preference_typed_read(const char* name, int type, void* out)
     }
     case QK_NONE: {
         // A name the manager does not hold has no text: no usable value.
-        ManagerText text(PMAN_ask_string(name));
-        if (text.text == nullptr)
+        SmText text(PMAN_ask_string(name));
+        if (text.get() == nullptr)
             return CDUI_NOT_FOUND;
-        std::strcpy(static_cast<char*>(out), text.text);
+        std::strcpy(static_cast<char*>(out), text.get());
         return CDUI_FROM_FILE;
     }
     case kUtf8StringType:

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "prefbase/linefont/linefont_internal.h"
+#include "prefbase/platform/sm_text.h"
 #include "prefbase/platform/solra.h"
 
 namespace prefbase::linefont {
@@ -15,10 +16,7 @@ constexpr int kReadAccess = 1;
 constexpr int kFileKind = 88;
 constexpr int kReadMode = 2;
 
-struct SmFree {
-    void operator()(char* text) const { SM_free(text); }
-};
-using Line = std::unique_ptr<char, SmFree>;
+using Line = SmText;
 
 // An open definition file; closed on every way out of a phase.
 class OpenFile {
@@ -159,7 +157,7 @@ int store_definition_file_name(int where_to_load, const char* file_path)
                               ERROR_decode(code));
         return code;
     }
-    std::unique_ptr<char, SmFree> name(simple);
+    SmText name(simple);
     if (where_to_load == LFD_load_to_current_definition)
         store_file_name(lfdcom.definition_file_name.text, &lfdcom.definition_file_name.length,
                         sizeof lfdcom.definition_file_name.text, name.get());

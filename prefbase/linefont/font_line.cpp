@@ -6,14 +6,11 @@
 
 #include "prefbase/linefont/linefont_internal.h"
 #include "prefbase/names.h"
+#include "prefbase/platform/sm_text.h"
 #include "prefbase/platform/solra.h"
 
 namespace prefbase::linefont {
 namespace {
-
-struct SmFree {
-    void operator()(char* text) const { SM_free(text); }
-};
 
 LFD_status_t invalid(const char* note)
 {
@@ -41,7 +38,7 @@ int measure_name(char* line, size_t part_length)
 
 LFD_status_t validate_pattern(const char* begin, const char* end, bool isPartOpen, char* font_pattern)
 {
-    std::unique_ptr<char, SmFree> pattern(SM_string_ncopy(begin, static_cast<size_t>(end - begin)));
+    SmText pattern(SM_string_ncopy(begin, static_cast<size_t>(end - begin)));
     int count = 0;
     double magnitude[LFD_MAX_ELEMENTS];
     int element_type[LFD_MAX_ELEMENTS] = {};

@@ -6,6 +6,7 @@
 
 #include "prefbase/linefont.h"
 #include "prefbase/linefont/linefont_internal.h"
+#include "prefbase/platform/sm_text.h"
 #include "prefbase/platform/solra.h"
 #include "tools/prefbase/commands.h"
 
@@ -14,10 +15,7 @@ namespace {
 
 constexpr int kHeaderLines = 1;
 
-struct SmFree {
-    void operator()(char* text) const { SM_free(text); }
-};
-using Text = std::unique_ptr<char, SmFree>;
+using Text = prefbase::SmText;
 
 // No part is open in the tool, so a symbol cannot be verified: the lookup
 // finds none and the library keeps each symbol with factor 1 and tag 0.
