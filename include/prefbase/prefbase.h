@@ -9,6 +9,7 @@
 #include "prefbase/defaults_file.h"
 #include "prefbase/dexui.h"
 #include "prefbase/linefont.h"
+#include "prefbase/machining.h"
 #include "prefbase/names.h"
 #include "prefbase/trans_setting.h"
 
