@@ -16,6 +16,7 @@
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/machining.h"
 #include "prefbase/platform/numora.h"
+#include "prefbase/platform/solra.h"
 #include "tests/machining/member_table.h"
 #include "tests/support/manager_support.h"
 #include "tests/support/test_support.h"
@@ -49,7 +50,7 @@ template <size_t N> int mapped(const MapCase (&cases)[N], int code)
 }
 
 // An engine that reads the preference manager instead of the files.
-class FromManager : public ::testing::Test {
+class MachiningManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -138,7 +139,7 @@ Setting hold_for(const Member& m, int i, int round, int partUnits)
 // units, answers what the manager holds under the name it should read; the
 // values differ between members, so a member that read another's default
 // would show.
-TEST_F(FromManager, EveryMemberReadsItsOwnDefault)
+TEST_F(MachiningManager, EveryMemberReadsItsOwnDefault)
 {
     const auto& members = prefbase::testing::machining_members();
     ASSERT_EQ(members.size(), 385u);
@@ -161,7 +162,7 @@ TEST_F(FromManager, EveryMemberReadsItsOwnDefault)
         }
 }
 
-TEST_F(FromManager, ForwardsStoreWhatTheirAccessorReturns)
+TEST_F(MachiningManager, ForwardsStoreWhatTheirAccessorReturns)
 {
     acom.units = ACOM_UNITS_METRIC;
     PMAN_set_int("CAM_bnd_typ", 7);
@@ -182,9 +183,24 @@ TEST_F(FromManager, ForwardsStoreWhatTheirAccessorReturns)
     EXPECT_EQ(coolant, 4);
 }
 
+// The manager is asked directly, enabled or not; one that does not hold the
+// preference raises its error, which the accessor passes on.
+TEST_F(MachiningManager, PreferencesTheManagerDoesNotHoldRaiseItsError)
+{
+    PMAN_set_enabled(false);
+    try {
+        CCD_ask_prt_geo_col();
+        ADD_FAILURE() << "no error raised";
+    } catch (const QKS::Error::Exception& error) {
+        EXPECT_TRUE(PMAN_is_pman_error(error.askCode()));
+    }
+    PMAN_set_int("CAM_prt_geo_col", 42);
+    EXPECT_EQ(CCD_ask_prt_geo_col(), 42);
+}
+
 // ---- The maps -------------------------------------------------------------------------
 
-TEST_F(FromManager, FaceRulesMapToMasks)
+TEST_F(MachiningManager, FaceRulesMapToMasks)
 {
     for (const MapCase& c : kFaceRules) {
         PMAN_set_int("CAM_Part_FaceSIRule", c.code);
@@ -194,7 +210,7 @@ TEST_F(FromManager, FaceRulesMapToMasks)
     }
 }
 
-TEST_F(FromManager, CurveRulesMapToMasks)
+TEST_F(MachiningManager, CurveRulesMapToMasks)
 {
     for (const MapCase& c : kCurveRules) {
         PMAN_set_int("CAM_Check_CurveSIRule", c.code);
@@ -202,7 +218,7 @@ TEST_F(FromManager, CurveRulesMapToMasks)
     }
 }
 
-TEST_F(FromManager, GeometryCodesMapToGeometryTypes)
+TEST_F(MachiningManager, GeometryCodesMapToGeometryTypes)
 {
     for (const MapCase& c : kGeometryTypes) {
         PMAN_set_int("CAM_prt_geo_typ", c.code);
@@ -214,7 +230,7 @@ TEST_F(FromManager, GeometryCodesMapToGeometryTypes)
 
 // ---- The special members ---------------------------------------------------------------
 
-TEST_F(FromManager, ToolDisplayModeKeepsOnly0To3)
+TEST_F(MachiningManager, ToolDisplayModeKeepsOnly0To3)
 {
     const MapCase cases[] = {{0, 0}, {1, 1}, {3, 3}, {4, 3}, {7, 3}, {-1, 3}, {INT_MIN, 3}};
     for (const MapCase& c : cases) {
@@ -225,7 +241,7 @@ TEST_F(FromManager, ToolDisplayModeKeepsOnly0To3)
 
 // Unlike the other part-units members, part units that are neither metric nor
 // English read the English variant.
-TEST_F(FromManager, SlowDownDistanceReadsEnglishUnlessMetric)
+TEST_F(MachiningManager, SlowDownDistanceReadsEnglishUnlessMetric)
 {
     PMAN_set_real("CAM_ged_slw_dst_MU", 2.5);
     PMAN_set_real("CAM_ged_slw_dst_EU", 0.1);
@@ -239,7 +255,7 @@ TEST_F(FromManager, SlowDownDistanceReadsEnglishUnlessMetric)
     }
 }
 
-TEST_F(FromManager, TextListAndFeedDisplayAreWhetherTheValueDiffersFrom0)
+TEST_F(MachiningManager, TextListAndFeedDisplayAreWhetherTheValueDiffersFrom0)
 {
     const MapCase cases[] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};
     for (const MapCase& c : cases) {
@@ -252,7 +268,7 @@ TEST_F(FromManager, TextListAndFeedDisplayAreWhetherTheValueDiffersFrom0)
 
 // The part-units members of the manager read "_EU" for any part units but
 // metric.
-TEST_F(FromManager, ManagerUnitsPairsReadEnglishUnlessMetric)
+TEST_F(MachiningManager, ManagerUnitsPairsReadEnglishUnlessMetric)
 {
     PMAN_set_int("Cut_feed_computation_accuracy_MU", 3);
     PMAN_set_int("Cut_feed_computation_accuracy_EU", 5);
@@ -272,7 +288,7 @@ TEST_F(FromManager, ManagerUnitsPairsReadEnglishUnlessMetric)
 
 // A text that fills the buffer is copied whole; a longer one, which would
 // overrun it, is no usable text and the buffer keeps what it held.
-TEST_F(FromManager, TextsFitTheCallersBuffer)
+TEST_F(MachiningManager, TextsFitTheCallersBuffer)
 {
     const std::string fits(CCD_DEFAULT_TEXT_SIZE - 1, 'p');
     const std::string tooLong(CCD_DEFAULT_TEXT_SIZE, 'q');
@@ -298,7 +314,7 @@ TEST_F(FromManager, TextsFitTheCallersBuffer)
 // ---- The catalogue ---------------------------------------------------------------------
 
 // An engine over empty defaults files and the whole catalogue.
-class FromFiles : public ::testing::Test {
+class MachiningCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -341,7 +357,7 @@ int queried_type(Kind kind)
 // Each default a member asks the catalogue for is declared with the type the
 // member asks it as; a mismatch would leave the member at its preset
 // whatever the files set.
-TEST_F(FromFiles, EveryCatalogueDefaultIsDeclaredWithTheQueriedType)
+TEST_F(MachiningCatalogue, EveryCatalogueDefaultIsDeclaredWithTheQueriedType)
 {
     int checked = 0;
     for (const Member& m : prefbase::testing::machining_members()) {
@@ -366,7 +382,7 @@ TEST_F(FromFiles, EveryCatalogueDefaultIsDeclaredWithTheQueriedType)
 }
 
 // Metric part units read the "_MU" variant, English ones the "_EU" variant.
-TEST_F(FromFiles, ToolDimensionsReadTheVariantOfThePartUnits)
+TEST_F(MachiningCatalogue, ToolDimensionsReadTheVariantOfThePartUnits)
 {
     set("CAM_tl_drl_dia_MU", "9.5");
     set("CAM_tl_drl_dia_EU", "0.375");
@@ -378,7 +394,7 @@ TEST_F(FromFiles, ToolDimensionsReadTheVariantOfThePartUnits)
     EXPECT_EQ(CCD_ask_tl_drl_dia(), 0.5);
 }
 
-TEST_F(FromFiles, FilesAnswerTheSpecialMembers)
+TEST_F(MachiningCatalogue, FilesAnswerTheSpecialMembers)
 {
     set("CAM_ged_tool_disp_mode", "7");
     EXPECT_EQ(CCD_ask_ged_tool_display_mode(), 3);
@@ -389,7 +405,7 @@ TEST_F(FromFiles, FilesAnswerTheSpecialMembers)
     EXPECT_EQ(CCD_ask_ged_slw_dst(), 0.25);
 }
 
-TEST_F(FromFiles, TextsComeFromTheFilesOrTheBuiltInValue)
+TEST_F(MachiningCatalogue, TextsComeFromTheFilesOrTheBuiltInValue)
 {
     char buffer[CCD_DEFAULT_TEXT_SIZE] = "untouched";
     EXPECT_EQ(CCD_ask_dmg_default_destination_directory(buffer), 0); // declared in no table

@@ -19,7 +19,7 @@ namespace {
 using prefbase::testing::Kind;
 using prefbase::testing::Member;
 
-class WithoutCamTable : public ::testing::Test {
+class MachiningPresets : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
     prefbase::testing::TempDir dir_;
 };
 
-TEST_F(WithoutCamTable, TheCatalogueKnowsNoCamDefault)
+TEST_F(MachiningPresets, TheCatalogueKnowsNoCamDefault)
 {
     CD_module_s* cam = prefbase::engine::module_named("CAM");
     ASSERT_NE(cam, nullptr);
@@ -49,7 +49,7 @@ double preset_answer(const Member& m)
     }
 }
 
-TEST_F(WithoutCamTable, EveryCatalogueMemberReturnsItsPreset)
+TEST_F(MachiningPresets, EveryCatalogueMemberReturnsItsPreset)
 {
     int walked = 0;
     for (int partUnits : {0, ACOM_UNITS_METRIC, ACOM_UNITS_ENGLISH, 3}) {
@@ -69,7 +69,7 @@ TEST_F(WithoutCamTable, EveryCatalogueMemberReturnsItsPreset)
 }
 
 // The values the machining applications start new tools from, among them.
-TEST_F(WithoutCamTable, NewToolsStartFromThePresets)
+TEST_F(MachiningPresets, NewToolsStartFromThePresets)
 {
     acom.units = ACOM_UNITS_METRIC;
     EXPECT_EQ(CCD_ask_tl_drl_dia(), 0.375);
