@@ -150,8 +150,9 @@ TEST(ModuleTables, UnitAndPlatformTwinsShareTheirTarget)
                 continue;
             SCOPED_TRACE(full_name(module, definition) + " / " + twinName);
             EXPECT_EQ(definition.type, twin->type);
-            if (!tested_apart(full_name(module, definition), full_name(module, *twin)))
+            if (!tested_apart(full_name(module, definition), full_name(module, *twin))) {
                 EXPECT_EQ(definition.test, twin->test);
+            }
             EXPECT_TRUE(same_target(definition, *twin));
         }
     });

@@ -504,8 +504,9 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) == uncarried.end())
+        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) == uncarried.end()) {
             EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+        }
     }
 }
 
