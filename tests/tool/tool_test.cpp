@@ -351,6 +351,37 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
               (nlohmann::json{{"outcome", "ok"}, {"total", 0}, {"warnings", nlohmann::json::array()}}));
 }
 
+// A DFM item wider than 10 characters is listed as a note, outside the
+// numbered warnings and their total.
+TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
+{
+    const std::string entry = "DFM_PierceAngleGageThicknesses_MU: ";
+    std::string main = template_text();
+    size_t at = main.find("\n" + entry);
+    ASSERT_NE(at, std::string::npos);
+    main.replace(at + 1 + entry.size(), main.find('\n', at + 1) - (at + 1 + entry.size()), "0.5 12345678901");
+    int line = 2 + static_cast<int>(std::count(main.begin(), main.begin() + static_cast<long>(at), '\n'));
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), main);
+
+    Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
+                            std::to_string(line) +
+                            ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\nFiles are OK.\n");
+
+    Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+              (nlohmann::json{{"outcome", "ok"},
+                              {"total", 0},
+                              {"warnings", nlohmann::json::array()},
+                              {"notes",
+                               {{{"name", "DFM_PierceAngleGageThicknesses_MU"},
+                                 {"line", line},
+                                 {"problem", "Value[12345678901] takes up more than 10 characters"}}}}}));
+}
+
 // ---- get ----------------------------------------------------------------------
 
 struct GetCase {
