@@ -63,6 +63,7 @@ struct TableCase {
     MakeUp expected;
 };
 
+// clang-format off
 const TableCase kTables[] = {
     {"CAM",
      prefbase::modules::cam_rows,
@@ -86,6 +87,7 @@ const TableCase kTables[] = {
      prefbase::modules::zrsm_rows,
      {30, {{QK_STRING, 13}, {QK_VALUE, 13}, {QK_FREAL, 4}}, {{QK_NO_TEST, 17}, {QK_SET, 13}}, 8, 8, 0}},
 };
+// clang-format on
 
 } // namespace
 
