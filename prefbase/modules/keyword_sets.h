@@ -38,6 +38,15 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
+// ---- Fonts of view edges and flat-pattern curves (Drafting, SMD) -----------------
+
+// The line fonts by name only, or "original" (0) to keep the font an object
+// already has.
+inline constexpr CD_keyword_s kFontsOrOriginal[] = {
+    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+
 // ---- Units ------------------------------------------------------------------------
 
 inline constexpr CD_keyword_s kLengthUnits[] = {
@@ -54,6 +63,7 @@ inline constexpr CD_keyword_s kColourNumbers[] = {{}};
 
 inline constexpr LowerBound kAtLeastZero = at_least(0.0);
 inline constexpr LowerBound kAboveZero = above(0.0);
+inline constexpr LowerBound kAtLeastOne = at_least(1.0);
 
 } // namespace prefbase::modules::keywords
 

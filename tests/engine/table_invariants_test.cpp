@@ -86,6 +86,15 @@ bool same_target(const CD_definition_s& a, const CD_definition_s& b)
     return a.returnData == b.returnData;
 }
 
+// Twins declared with different tests on purpose: only the metric gauge
+// thicknesses of the pierce-angle check carry the item-width check, their
+// English twin has no test.
+bool tested_apart(const std::string& fullName, const std::string& twinFullName)
+{
+    const std::set<std::string> apart = {"DFM_PierceAngleGageThicknesses_EU", "DFM_PierceAngleGageThicknesses_MU"};
+    return apart.count(fullName) != 0 && apart.count(twinFullName) != 0;
+}
+
 } // namespace
 
 TEST(ModuleTables, NamesAreUniqueWithinTheirModule)
@@ -141,7 +150,9 @@ TEST(ModuleTables, UnitAndPlatformTwinsShareTheirTarget)
                 continue;
             SCOPED_TRACE(full_name(module, definition) + " / " + twinName);
             EXPECT_EQ(definition.type, twin->type);
-            EXPECT_EQ(definition.test, twin->test);
+            if (!tested_apart(full_name(module, definition), full_name(module, *twin))) {
+                EXPECT_EQ(definition.test, twin->test);
+            }
             EXPECT_TRUE(same_target(definition, *twin));
         }
     });

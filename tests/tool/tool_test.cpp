@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,10 +138,31 @@ void lay_files(const fs::path& directory, const std::string& main)
         write_file(directory / name, name == std::string("main.dft") ? main : "");
 }
 
+// Full names of the declared defaults whose built-in value no defaults file
+// can carry (a "!" in "Production Use!", for one): the template writes them
+// as near as a file allows, tells each on standard error and ends with 1.
+std::vector<std::string> uncarried_built_ins()
+{
+    std::vector<std::string> names;
+    std::istringstream listing(run_tool({"list"}).out);
+    for (std::string line; std::getline(listing, line);) {
+        size_t first = line.find('\t');
+        size_t second = line.find('\t', first + 1);
+        std::string name = line.substr(0, first);
+        std::string value = second == std::string::npos ? "" : line.substr(second + 1);
+        if (!prefbase::tool::unreadable_because(name, value).empty())
+            names.push_back(name);
+    }
+    return names;
+}
+
 std::string template_text()
 {
     Outcome run = run_tool({"template"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> uncarried = uncarried_built_ins();
+    EXPECT_EQ(run.status, uncarried.empty() ? 0 : 1) << run.err;
+    for (const std::string& name : uncarried)
+        EXPECT_NE(run.err.find("prefbase: " + name + ": "), std::string::npos) << name;
     return run.out;
 }
 
@@ -329,6 +351,37 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
               (nlohmann::json{{"outcome", "ok"}, {"total", 0}, {"warnings", nlohmann::json::array()}}));
 }
 
+// A DFM item wider than 10 characters is listed as a note, outside the
+// numbered warnings and their total.
+TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
+{
+    const std::string entry = "DFM_PierceAngleGageThicknesses_MU: ";
+    std::string main = template_text();
+    size_t at = main.find("\n" + entry);
+    ASSERT_NE(at, std::string::npos);
+    main.replace(at + 1 + entry.size(), main.find('\n', at + 1) - (at + 1 + entry.size()), "0.5 12345678901");
+    int line = 2 + static_cast<int>(std::count(main.begin(), main.begin() + static_cast<long>(at), '\n'));
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), main);
+
+    Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
+                            std::to_string(line) +
+                            ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\nFiles are OK.\n");
+
+    Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+              (nlohmann::json{{"outcome", "ok"},
+                              {"total", 0},
+                              {"warnings", nlohmann::json::array()},
+                              {"notes",
+                               {{{"name", "DFM_PierceAngleGageThicknesses_MU"},
+                                 {"line", line},
+                                 {"problem", "Value[12345678901] takes up more than 10 characters"}}}}}));
+}
+
 // ---- get ----------------------------------------------------------------------
 
 struct GetCase {
@@ -472,7 +525,8 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ScratchDirectory scratch;
     fs::path written = scratch.path() / "all.dft";
     Outcome run = run_tool({"template", "--output", written.string()});
-    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> uncarried = uncarried_built_ins();
+    EXPECT_EQ(run.status, uncarried.empty() ? 0 : 1) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
@@ -481,7 +535,9 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) == uncarried.end()) {
+            EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+        }
     }
 }
 
