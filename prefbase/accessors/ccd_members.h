@@ -15,6 +15,8 @@
 //   L    the manager's logical          R   the manager's real
 //   R2   the manager's real of the "_MU" name on a metric part, else "_EU"
 //   C0   the catalogue's QK_FINTEGER    C2  its QK_VALUE (B: whether not 0)
+//   C2col    C2 of a default the catalogue declares as a colour: asked as
+//            QK_COLOR, which a QK_VALUE query would never match
 //   C1   the catalogue's QK_FREAL       C1u the same under the part units
 //   C1u_EU   C1u, reading "_EU" unless the part is metric
 //   C0_0to3  C0, the preset unless the answer lies in 0..3
@@ -287,10 +289,10 @@ CCD_MEMBER(CCD_ask_tl_tct_fle_num,                                    I, C0,    
 CCD_MEMBER(CCD_ask_ged_siz_slc_lst,                                   I, C0,      "CAM_ged_siz_slc_lst",                                   9)
 CCD_MEMBER(CCD_ask_ged_num_lne_abv_cur,                               I, C0,      "CAM_ged_num_lne_abv_cur",                               4)
 CCD_MEMBER(CCD_ask_ged_dsp_txt_lst,                                   B, C2,      "CAM_ged_dsp_txt_lst",                                   1)
-CCD_MEMBER(CCD_ask_ged_cur_lct_col,                                   I, C2,      "CAM_ged_cur_lct_col",                                   3)
+CCD_MEMBER(CCD_ask_ged_cur_lct_col,                                   I, C2col,   "CAM_ged_cur_lct_col",                                   3)
 CCD_MEMBER(CCD_ask_ged_dsp_fed,                                       B, C2,      "CAM_ged_dsp_fed",                                       1)
 CCD_MEMBER(CCD_ask_ged_anm_spd,                                       I, C0,      "CAM_ged_anm_spd",                                       5)
-CCD_MEMBER(CCD_ask_ged_clz_lct_col,                                   I, C2,      "CAM_ged_clz_lct_col",                                   4)
+CCD_MEMBER(CCD_ask_ged_clz_lct_col,                                   I, C2col,   "CAM_ged_clz_lct_col",                                   4)
 CCD_MEMBER(CCD_ask_ged_sid_trm,                                       I, C0,      "CAM_ged_sid_trm",                                       2)
 CCD_MEMBER(CCD_ask_ged_dsp_dec,                                       I, C0,      "CAM_ged_dsp_dec",                                       3)
 CCD_MEMBER(CCD_ask_ged_rfr_rte,                                       I, C0,      "CAM_ged_rfr_rte",                                       5)

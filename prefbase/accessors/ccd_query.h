@@ -32,6 +32,7 @@ enum class Kind {
     C1u,     // catalogue QK_FREAL, the part units as unit rule
     C1u_EU,  // catalogue QK_FREAL, metric on a metric part, else English
     C2,      // catalogue QK_VALUE, no unit rule
+    C2col,   // catalogue QK_COLOR, no unit rule (a colour code)
     T,       // catalogue text
     W,       // catalogue text of the "_WIN" variant
 };
@@ -133,6 +134,8 @@ template <Kind kind, typename Result, typename Preset> Result ask(const char* na
         return catalogue_value<double>(name, QK_FREAL, rule, preset);
     } else if constexpr (kind == Kind::C2)
         return static_cast<Result>(catalogue_value<int32_t>(name, QK_VALUE, CDUI_UNITS_NONE, preset));
+    else if constexpr (kind == Kind::C2col)
+        return catalogue_value<int32_t>(name, QK_COLOR, CDUI_UNITS_NONE, preset);
 }
 
 template <Kind kind> int ask_text(const char* name, NoPreset, char* buffer)

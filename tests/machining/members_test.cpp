@@ -90,6 +90,7 @@ Setting hold_for(const Member& m, int i, int round, int partUnits)
     switch (m.kind) {
     case Kind::P:
     case Kind::C0:
+    case Kind::C2col:
         PMAN_set_int(m.name, 1000 + code);
         return {1000.0 + code, {}};
     case Kind::P1:
@@ -346,6 +347,8 @@ int queried_type(Kind kind)
         return QK_FINTEGER;
     case Kind::C2:
         return QK_VALUE;
+    case Kind::C2col:
+        return QK_COLOR;
     case Kind::T:
     case Kind::W:
         return QK_NONE;
@@ -403,6 +406,18 @@ TEST_F(MachiningCatalogue, FilesAnswerTheSpecialMembers)
     set("CAM_ged_slw_dst_EU", "0.25");
     acom.units = 0;
     EXPECT_EQ(CCD_ask_ged_slw_dst(), 0.25);
+}
+
+// The tool-path editor's two location colours are declared as colours; they
+// are asked as colours, so what the files set reaches the applications.
+TEST_F(MachiningCatalogue, LocationColoursReadTheFiles)
+{
+    EXPECT_EQ(CCD_ask_ged_cur_lct_col(), 3); // built-in values
+    EXPECT_EQ(CCD_ask_ged_clz_lct_col(), 4);
+    set("CAM_ged_cur_lct_col", "36");
+    set("CAM_ged_clz_lct_col", "186");
+    EXPECT_EQ(CCD_ask_ged_cur_lct_col(), 36);
+    EXPECT_EQ(CCD_ask_ged_clz_lct_col(), 186);
 }
 
 TEST_F(MachiningCatalogue, TextsComeFromTheFilesOrTheBuiltInValue)
