@@ -9,9 +9,11 @@
 namespace prefbase::modules {
 namespace {
 
+// Null for no elements: a table without bit fields or texts keeps no
+// record array, which nothing would ever point to.
 template <typename T> T* persistent_array(std::size_t count)
 {
-    return static_cast<T*>(SM_alloc_persistent(sizeof(T) * (count ? count : 1)));
+    return count ? static_cast<T*>(SM_alloc_persistent(sizeof(T) * count)) : nullptr;
 }
 
 std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)

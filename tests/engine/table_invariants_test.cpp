@@ -11,6 +11,7 @@
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
 
@@ -67,6 +68,17 @@ struct Scratch {
             return &value;
         }
     }
+
+    // Lists are handed over as new persistent arrays; the caller frees them.
+    void release(int type)
+    {
+        if ((type != QK_LIST && type != QK_DIR_LIST) || value.list == nullptr)
+            return;
+        for (char* const* item = value.list; *item; ++item)
+            SM_free(*item);
+        SM_free(const_cast<char**>(value.list));
+        value.list = nullptr;
+    }
 };
 
 bool same_target(const CD_definition_s& a, const CD_definition_s& b)
@@ -116,6 +128,7 @@ TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
         SCOPED_TRACE(full_name(module, definition) + " = \"" + builtIn + "\"");
         Scratch scratch;
         EXPECT_TRUE(convert(definition, builtIn, scratch.target_for(definition.type)));
+        scratch.release(definition.type);
         // Whether a directory exists depends on the machine, not the table.
         if (definition.test != QK_DIR_CHECK)
             for (const std::string& problem : test_problems(definition, builtIn))
