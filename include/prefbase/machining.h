@@ -56,7 +56,7 @@ PREFBASE_API void ccd_ftn_ask_bnd_typ(int* value);
 PREFBASE_API int CCD_ask_bnd_app_tl_pos(void);
 PREFBASE_API int CCD_ask_bnd_pln_typ(void);
 
-/* ---- Display, colours, dialogs, features, posts and in-process work (preference manager) --- */
+/* ---- Display, colours and options (mostly from the preference manager) -- */
 PREFBASE_API int CCD_get_cam_wth_udf(void);
 PREFBASE_API int CCD_ask_shw_std_typ(void);
 PREFBASE_API int CCD_ask_shw_tmp_typ(void);
