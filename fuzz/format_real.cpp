@@ -47,7 +47,10 @@ private:
 // A formatting buffer of exactly FORMAT_BUFFER_SIZE bytes.
 class Buffer {
 public:
-    Buffer() : bytes_(static_cast<char*>(std::malloc(FORMAT_BUFFER_SIZE))) { std::memset(bytes_, 'x', FORMAT_BUFFER_SIZE); }
+    Buffer() : bytes_(static_cast<char*>(std::malloc(FORMAT_BUFFER_SIZE)))
+    {
+        std::memset(bytes_, 'x', FORMAT_BUFFER_SIZE);
+    }
     ~Buffer() { std::free(bytes_); }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
@@ -59,10 +62,7 @@ public:
         require(end != nullptr, "text not terminated inside the buffer");
         return static_cast<const char*>(end) - bytes_;
     }
-    bool holds(const char* pointer) const
-    {
-        return pointer >= bytes_ && pointer <= bytes_ + text_length();
-    }
+    bool holds(const char* pointer) const { return pointer >= bytes_ && pointer <= bytes_ + text_length(); }
 
 private:
     char* bytes_;
@@ -157,9 +157,8 @@ void start_engine()
     if (started)
         return;
     static prefbase::fuzz::WorkDirectory directory;
-    const char* variables[] = {"QKII_DEFAULTS_FILE",         "QKII_MODELING_DEFAULTS_FILE",
-                               "QKII_CAM_DEFAULTS_FILE",     "QKII_SMD_DEFAULTS_FILE",
-                               "QKII_BODYDES_DEFAULTS_FILE", "QKII_DIE_DEFAULTS_FILE",
+    const char* variables[] = {"QKII_DEFAULTS_FILE",          "QKII_MODELING_DEFAULTS_FILE", "QKII_CAM_DEFAULTS_FILE",
+                               "QKII_SMD_DEFAULTS_FILE",      "QKII_BODYDES_DEFAULTS_FILE",  "QKII_DIE_DEFAULTS_FILE",
                                "QKII_CAEMOTION_DEFAULTS_FILE"};
     for (const char* variable : variables) {
         std::string path = directory.file(variable);
