@@ -38,6 +38,14 @@ std::string full_name(const CD_module_s& module, const CD_definition_s& definiti
     return std::string(module.name) + "_" + definition.name;
 }
 
+// Keyword defaults declared without keywords and without a test: the
+// applications read them as text, so their built-in values are texts that a
+// keyword conversion can never match (it fails and delivers 1).
+bool is_text_read_keyword_default(const std::string& fullName)
+{
+    return fullName == "CAE_NotifyOnDelete" || fullName == "CAE_DefaultSolver";
+}
+
 // Room for a converted value of any type.
 struct Scratch {
     union {
@@ -106,7 +114,8 @@ TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
             return;
         SCOPED_TRACE(full_name(module, definition) + " = \"" + builtIn + "\"");
         Scratch scratch;
-        EXPECT_TRUE(convert(definition, builtIn, scratch.target_for(definition.type)));
+        bool converts = convert(definition, builtIn, scratch.target_for(definition.type));
+        EXPECT_EQ(converts, !is_text_read_keyword_default(full_name(module, definition)));
         // Whether a directory exists depends on the machine, not the table.
         if (definition.test != QK_DIR_CHECK)
             for (const std::string& problem : test_problems(definition, builtIn))
@@ -122,6 +131,11 @@ TEST(ModuleTables, KeywordDefaultsConvertWithTheirSet)
         if (!is_keyword_type(definition.type) || definition.type == QK_COLOR)
             return;
         SCOPED_TRACE(full_name(module, definition));
+        if (is_text_read_keyword_default(full_name(module, definition))) {
+            EXPECT_EQ(definition.test, QK_NO_TEST);
+            EXPECT_EQ(definition.testData, nullptr);
+            return;
+        }
         EXPECT_EQ(definition.test, QK_SET);
         EXPECT_NE(definition.testData, nullptr);
     });
