@@ -11,6 +11,7 @@
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
 
@@ -58,6 +59,17 @@ struct Scratch {
     char text[1024] = {};
     CD_bitfield_target_s bits{&word, 0, 31};
     CD_string_target_s string{&length, text, sizeof text};
+
+    // A converted list belongs to the receiver.
+    void release(int type)
+    {
+        if ((type != QK_LIST && type != QK_DIR_LIST) || value.list == nullptr)
+            return;
+        for (char* const* item = value.list; *item; ++item)
+            SM_free(*item);
+        SM_free(const_cast<char**>(value.list));
+        value.list = nullptr;
+    }
 
     void* target_for(int type)
     {
@@ -116,6 +128,7 @@ TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
         Scratch scratch;
         bool converts = convert(definition, builtIn, scratch.target_for(definition.type));
         EXPECT_EQ(converts, !is_text_read_keyword_default(full_name(module, definition)));
+        scratch.release(definition.type);
         // Whether a directory exists depends on the machine, not the table.
         if (definition.test != QK_DIR_CHECK)
             for (const std::string& problem : test_problems(definition, builtIn))
