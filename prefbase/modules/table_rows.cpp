@@ -9,8 +9,8 @@
 namespace prefbase::modules {
 namespace {
 
-// Null for no elements: a table without bit fields or texts keeps no
-// record array, which nothing would ever point to.
+// Nothing is allocated for no records: an allocation that no descriptor
+// points to would be lost.
 template <typename T> T* persistent_array(std::size_t count)
 {
     return count ? static_cast<T*>(SM_alloc_persistent(sizeof(T) * count)) : nullptr;
