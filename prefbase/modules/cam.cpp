@@ -481,6 +481,6 @@ CD_definition_s* g_table = nullptr;
 
 void build_cam_tables(CD_module_s* module) { install_rows(module, kCam, g_table); }
 
-std::span<const Row> cam_rows() { return kCam; }
+std::span<const Row> declared_cam_rows() { return kCam; }
 
 } // namespace prefbase::modules

@@ -419,6 +419,6 @@ CD_definition_s* g_table = nullptr;
 
 void build_dfm_tables(CD_module_s* module) { install_rows(module, kDfm, g_table); }
 
-std::span<const Row> dfm_rows() { return kDfm; }
+std::span<const Row> declared_dfm_rows() { return kDfm; }
 
 } // namespace prefbase::modules

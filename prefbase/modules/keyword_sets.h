@@ -43,15 +43,6 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
-// ---- Fonts of view edges and flat-pattern curves (Drafting, SMD) -----------------
-
-// The line fonts by name only, or "original" (0) to keep the font an object
-// already has.
-inline constexpr CD_keyword_s kFontsOrOriginal[] = {
-    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
-    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
-};
-
 // ---- Display of objects ------------------------------------------------------------
 // The colour, font and width of a kind of object start on "default": the
 // object keeps the colour, font or width it would have had. A colour may
@@ -66,6 +57,15 @@ inline constexpr CD_keyword_s kObjectFonts[] = {
 };
 inline constexpr CD_keyword_s kObjectWidths[] = {
     {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
+
+// ---- Fonts of view edges and flat-pattern curves (Drafting, SMD) -----------------
+
+// The line fonts by name only, or "original" (0) to keep the font an object
+// already has.
+inline constexpr CD_keyword_s kFontsOrOriginal[] = {
+    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
 
 // ---- Units ------------------------------------------------------------------------
 

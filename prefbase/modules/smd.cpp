@@ -510,6 +510,6 @@ CD_definition_s* g_table = nullptr;
 
 void build_smd_tables(CD_module_s* module) { install_rows(module, kSmd, g_table); }
 
-std::span<const Row> smd_rows() { return kSmd; }
+std::span<const Row> declared_smd_rows() { return kSmd; }
 
 } // namespace prefbase::modules

@@ -67,6 +67,6 @@ CD_definition_s* g_table = nullptr;
 
 void build_zrsm_tables(CD_module_s* module) { install_rows(module, kZrsm, g_table); }
 
-std::span<const Row> zrsm_rows() { return kZrsm; }
+std::span<const Row> declared_zrsm_rows() { return kZrsm; }
 
 } // namespace prefbase::modules
