@@ -7,8 +7,10 @@
 #include "prefbase/catalogue.h"
 #include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
+#include "prefbase/density.h"
 #include "prefbase/dexui.h"
 #include "prefbase/linefont.h"
+#include "prefbase/modeling.h"
 #include "prefbase/names.h"
 #include "prefbase/trans_setting.h"
 

@@ -15,6 +15,8 @@ namespace prefbase::modules::keywords {
 
 inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
+// The switches of the modeling modules (Solids, Analysis, Axs) code "off" as 2.
+inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 
 // ---- Line widths and fonts of annotation (Drafting) ------------------------------
 
@@ -38,6 +40,16 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
+// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
+
+// "original": as the edge's object is drawn.
+inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
+inline constexpr CD_keyword_s kEdgeFonts[] = {
+    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
+
 // ---- Units ------------------------------------------------------------------------
 
 inline constexpr CD_keyword_s kLengthUnits[] = {
@@ -54,6 +66,8 @@ inline constexpr CD_keyword_s kColourNumbers[] = {{}};
 
 inline constexpr LowerBound kAtLeastZero = at_least(0.0);
 inline constexpr LowerBound kAboveZero = above(0.0);
+inline constexpr RangeBounds kZeroOrOne = between(at_least(0.0), at_most(1.0));
+inline constexpr RangeBounds kPercent = between(at_least(0.0), at_most(100.0));
 
 } // namespace prefbase::modules::keywords
 
