@@ -22,11 +22,11 @@ typedef struct simpsurf_s {
 
 /* Colour numbers 1 to 216. */
 typedef struct MIDSRF_customer_defaults_s {
-    int32_t sideOneColor;     /* 0 */
-    int32_t sideTwoColor;     /* 4 */
-    int32_t defFaceOneColor;  /* 8 */
-    int32_t defFaceTwoColor;  /* 12 */
-    int32_t midsurfaceColor;  /* 16; or MIDSRF_DEFAULT_COLOR */
+    int32_t sideOneColor;    /* 0 */
+    int32_t sideTwoColor;    /* 4 */
+    int32_t defFaceOneColor; /* 8 */
+    int32_t defFaceTwoColor; /* 12 */
+    int32_t midsurfaceColor; /* 16; or MIDSRF_DEFAULT_COLOR */
 } MIDSRF_customer_defaults_s;
 
 PREFBASE_API extern simpsurf_s simpsurf;

@@ -22,8 +22,8 @@ constexpr CD_keyword_s kSectionLineDisplays[] = {
 };
 constexpr CD_keyword_s kArrowheadTypes[] = {{"closed", 1}, {"open", 2}, {}};
 constexpr CD_keyword_s kFonts[] = {
-    {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5}, {"long_dashed", 6},
-    {"dotted_dashed", 7}, {},
+    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
+    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
 };
 constexpr CD_keyword_s kWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 

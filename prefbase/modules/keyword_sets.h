@@ -45,7 +45,8 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
 // "original": as the edge's object is drawn.
 inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
 inline constexpr CD_keyword_s kEdgeFonts[] = {
-    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
+    {"original", 0},    {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
     {"long_dashed", 6}, {"dotted_dashed", 7}, {},
 };
 inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};

@@ -99,11 +99,9 @@ TEST(Validation, DuplicatesCountOnlyFromAnotherLine)
     cdUIupdate(name, value, line); // the same line again: not a duplicate
     EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
     cdUIupdate(name, value, line + 1000);
+    std::string duplicate = warning(3, name, line + 1000, "This is a duplicate record entry.");
     EXPECT_EQ(capture_stdout(cdUIvalidate),
-              repeated_name_warnings() + "Warning #3: Customer Default [Drafting_projectionAngle] on line " +
-                  std::to_string(line + 1000) +
-                  ":\n\t  Problem: This is a duplicate record entry.\n"
-                  "Total number of warnings reported: 3\n");
+              repeated_name_warnings() + duplicate + "Total number of warnings reported: 3\n");
 }
 
 TEST(Validation, MissingDefaultsAndMisspeltNames)

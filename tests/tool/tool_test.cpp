@@ -320,7 +320,8 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
 {
     ScratchDirectory scratch;
     lay_files(scratch.path(), template_text());
-    const std::string missing = "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
+    const std::string missing =
+        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
     EXPECT_EQ(text.status, 1) << text.out;
