@@ -26,9 +26,11 @@ constexpr CD_keyword_s kDraftQualities[] = {
 
 // ---- Bounds -----------------------------------------------------------------------
 
+constexpr RangeBounds kZeroOrOne = between(at_least(0.0), at_most(1.0));
 constexpr RangeBounds kZeroToTwo = between(at_least(0.0), at_most(2.0));
 constexpr RangeBounds kViews = between(at_least(0.0), at_most(6.0));
 constexpr RangeBounds kPages = between(at_least(1.0), at_most(4.0));
+constexpr RangeBounds kPercent = between(at_least(0.0), at_most(100.0));
 // Degrees.
 constexpr RangeBounds kDraftAngles = between(at_least(0.0), at_most(90.0));
 constexpr RangeBounds kNegativeDraftAngles = between(at_least(-90.0), at_most(0.0));

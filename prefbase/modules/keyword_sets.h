@@ -67,8 +67,6 @@ inline constexpr CD_keyword_s kColourNumbers[] = {{}};
 
 inline constexpr LowerBound kAtLeastZero = at_least(0.0);
 inline constexpr LowerBound kAboveZero = above(0.0);
-inline constexpr RangeBounds kZeroOrOne = between(at_least(0.0), at_most(1.0));
-inline constexpr RangeBounds kPercent = between(at_least(0.0), at_most(100.0));
 
 } // namespace prefbase::modules::keywords
 

@@ -101,6 +101,7 @@ constexpr RangeBounds kHalfAngles = between(above(0.0), below(90.0));
 constexpr RangeBounds kPointAngles = between(at_least(0.0), below(180.0));
 constexpr RangeBounds kPreviewResolutions = between(at_least(0.0), at_most(5.0));
 constexpr RangeBounds kSplineDegrees = between(above(0.0), below(25.0));
+constexpr RangeBounds kZeroOrOne = between(at_least(0.0), at_most(1.0));
 
 // ---- The table ------------------------------------------------------------------
 

@@ -58,6 +58,8 @@ constexpr CD_keyword_s kTransferable[] = {{"Yes", 1}, {"No", 2}, {}};
 constexpr RangeBounds kUndoFileSizes = between(at_least(2.0), at_most(4095.0));
 constexpr RangeBounds kAccuracies = between(above(0.0), at_most(1.0));
 constexpr RangeBounds kSculptSurfStates = between(at_least(-1.0), at_most(256.0));
+constexpr RangeBounds kPercent = between(at_least(0.0), at_most(100.0));
+constexpr RangeBounds kZeroOrOne = between(at_least(0.0), at_most(1.0));
 
 // ---- Long built-in values ---------------------------------------------------------
 
