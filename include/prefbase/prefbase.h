@@ -9,9 +9,11 @@
 #include "prefbase/defaults_file.h"
 #include "prefbase/density.h"
 #include "prefbase/dexui.h"
+#include "prefbase/format.h"
 #include "prefbase/linefont.h"
 #include "prefbase/modeling.h"
 #include "prefbase/names.h"
+#include "prefbase/services.h"
 #include "prefbase/trans_setting.h"
 
 #endif /* PREFBASE_PREFBASE_H */

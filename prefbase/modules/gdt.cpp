@@ -22,7 +22,6 @@ using namespace keywords;
 
 // ---- Keyword lists ----------------------------------------------------------------
 
-constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
 constexpr CD_keyword_s kYesOneNoTwo[] = {{"yes", 1}, {"no", 2}, {}};
 // Searched before the colour numbers.
 constexpr CD_keyword_s kSystemColour[] = {{"SYSTEM", -1}, {}};

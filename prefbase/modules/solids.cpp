@@ -42,8 +42,9 @@ constexpr CD_keyword_s kDensityUnits[] = {
     {"kg-m", PXDENS_KILOGRAMS_PER_CUBIC_METRE},
     {},
 };
-// Searched before the colour numbers.
-constexpr CD_keyword_s kMidsurfaceColours[] = {{"default", MIDSRF_DEFAULT_COLOR}, {}};
+// "default" (kObjectColours) leaves a midsurface in the colour it would
+// have anyway, as the block's C callers know it.
+static_assert(kNoOverride == MIDSRF_DEFAULT_COLOR);
 constexpr CD_keyword_s kCurvatureDisplays[] = {{"crvtr_comb", 0}, {"radius_comb", 1}, {}};
 constexpr CD_keyword_s kDynamicUpdates[] = {{"None", 0}, {"Incremental", 1}, {"Continuous", 2}, {}};
 constexpr CD_keyword_s kImmediateChildren[] = {{"First_Level", 0}, {"All", 1}, {}};
@@ -109,7 +110,7 @@ constexpr Row kSolids[] = {
     {"FP_SideTwoColor",                   "83",              QK_COLOR,    field(midsrf.sideTwoColor),                 colour_numbers_only()},
     {"FP_DefFaceOneColor",                "98",              QK_COLOR,    field(midsrf.defFaceOneColor),              colour_numbers_only()},
     {"FP_DefFaceTwoColor",                "83",              QK_COLOR,    field(midsrf.defFaceTwoColor),              colour_numbers_only()},
-    {"FP_MidsurfaceColor",                "155",             QK_COLOR,    field(midsrf.midsurfaceColor),              one_of(kMidsurfaceColours)},
+    {"FP_MidsurfaceColor",                "155",             QK_COLOR,    field(midsrf.midsurfaceColor),              one_of(kObjectColours)},
     {"Pmark_Frequency",                   "1",               QK_FINTEGER, nullptr,                                    lower(kAboveZero)},
     {"THD_Symbolic_MethodOptions",        kThreadMethods,    QK_LIST,     nullptr,                                    nullptr},
     {"THD_Symbolic_FormOptions",          kThreadForms,      QK_LIST,     nullptr,                                    nullptr},

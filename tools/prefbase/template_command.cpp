@@ -22,12 +22,20 @@ namespace {
 
 bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-// The built-in value as the file writes it. The data-manager texts (QKMGR)
-// are saved without the double quotes around them, so a file keeps the
-// blanks at the ends of such a text by quoting it.
+// The built-in value as the file gives it. Blanks around a list separate no
+// items and the reader drops them, so a list is written without them. The
+// data-manager texts (QKMGR) are saved without the double quotes around
+// them, so a file keeps the blanks at the ends of such a text by quoting it.
 std::string written_value(const Declared& entry)
 {
     std::string value = built_in_text(*entry.definition);
+    if (entry.definition->type == QK_LIST || entry.definition->type == QK_DIR_LIST) {
+        const char* blanks = " \t\n\v\f\r";
+        size_t first = value.find_first_not_of(blanks);
+        if (first == std::string::npos)
+            return {};
+        return value.substr(first, value.find_last_not_of(blanks) - first + 1);
+    }
     bool blankAtAnEnd = !value.empty() && (is_blank(value.front()) || is_blank(value.back()));
     if (blankAtAnEnd && std::strcmp(entry.module->name, "QKMGR") == 0)
         return "\"" + value + "\"";
