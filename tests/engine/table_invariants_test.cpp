@@ -11,6 +11,7 @@
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
 
@@ -50,6 +51,15 @@ struct Scratch {
     char text[1024] = {};
     CD_bitfield_target_s bits{&word, 0, 31};
     CD_string_target_s string{&length, text, sizeof text};
+
+    // A converted list belongs to the caller.
+    void free_list()
+    {
+        for (char* const* item = value.list; item != nullptr && *item != nullptr; ++item)
+            SM_free(*item);
+        SM_free(const_cast<char**>(value.list));
+        value.list = nullptr;
+    }
 
     void* target_for(int type)
     {
@@ -124,6 +134,8 @@ TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
         SCOPED_TRACE(full_name(module, definition) + " = \"" + builtIn + "\"");
         Scratch scratch;
         EXPECT_TRUE(convert(definition, builtIn, scratch.target_for(definition.type)));
+        if (definition.type == QK_LIST || definition.type == QK_DIR_LIST)
+            scratch.free_list();
         // Whether a directory exists depends on the machine, not the table.
         if (definition.test != QK_DIR_CHECK)
             for (const std::string& problem : test_problems(definition, builtIn))
