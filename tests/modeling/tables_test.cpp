@@ -18,6 +18,7 @@
 #include "prefbase/modeling.h"
 #include "prefbase/modules/qkmgr_block.h"
 #include "prefbase/platform/numora.h"
+#include "prefbase/platform/solra.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
@@ -333,8 +334,11 @@ TEST(ModelingTables, QueriesGiveTheCodesOfEachModulesKeywords)
     ASSERT_EQ(cdUIgetDefault(listName.data(), QK_LIST, CDUI_UNITS_NONE, &methods), CDUI_BUILT_IN);
     ASSERT_NE(methods, nullptr);
     std::vector<std::string> items;
-    for (char** item = methods; *item; ++item)
+    for (char** item = methods; *item; ++item) {
         items.emplace_back(*item);
+        SM_free(*item); // the list belongs to the caller
+    }
+    SM_free(methods);
     EXPECT_EQ(items, (std::vector<std::string>{"\"Cut\"", "\"Rolled\"", "\"Ground\"", "\"Milled\""}));
 }
 
