@@ -9,9 +9,10 @@
 namespace prefbase::modules {
 namespace {
 
+// Null for no elements: a block that no descriptor points to would be lost.
 template <typename T> T* persistent_array(std::size_t count)
 {
-    return static_cast<T*>(SM_alloc_persistent(sizeof(T) * (count ? count : 1)));
+    return count == 0 ? nullptr : static_cast<T*>(SM_alloc_persistent(sizeof(T) * count));
 }
 
 std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)

@@ -11,6 +11,7 @@
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
 
@@ -43,13 +44,24 @@ struct Scratch {
     union {
         int32_t integer;
         double real;
-        char* const* list;
     } value = {};
+    char* const* list = nullptr;
     int32_t word = 0;
     int32_t length = 0;
     char text[1024] = {};
     CD_bitfield_target_s bits{&word, 0, 31};
     CD_string_target_s string{&length, text, sizeof text};
+
+    Scratch() = default;
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    // A converted list belongs to the receiver.
+    ~Scratch()
+    {
+        for (char* const* item = list; item && *item; ++item)
+            SM_free(*item);
+        SM_free(const_cast<char**>(list));
+    }
 
     void* target_for(int type)
     {
@@ -63,6 +75,9 @@ struct Scratch {
             return &string;
         case QK_NONE:
             return text;
+        case QK_LIST:
+        case QK_DIR_LIST:
+            return &list;
         default:
             return &value;
         }
