@@ -15,8 +15,6 @@ void build_assemblies_tables(CD_module_s*) {}
 void build_load_options_tables(CD_module_s*) {}
 void build_smd_tables(CD_module_s*) {}
 void build_qkmgr_tables(CD_module_s*) {}
-void build_cae_tables(CD_module_s*) {}
-void build_die_tables(CD_module_s*) {}
 void build_report_tables(CD_module_s*) {}
 void build_rpi_tables(CD_module_s*) {}
 void build_analysis_tables(CD_module_s*) {}
