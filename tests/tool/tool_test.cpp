@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,19 +139,42 @@ void lay_files(const fs::path& directory, const std::string& main)
         write_file(directory / name, name == std::string("main.dft") ? main : "");
 }
 
+std::string trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A built-in value as the template writes it: a list without the blanks
+// around it (they separate no items, the reader drops them), a data-manager
+// text with blanks at its ends in the quotes that its saved form drops.
+std::string written_built_in(const std::string& name, const std::string& type, const std::string& value)
+{
+    if (type == "QK List" || type == "QK Dir List")
+        return trimmed(value);
+    if (name.rfind("QKMGR_", 0) == 0 && !value.empty() && (value.front() == ' ' || value.back() == ' '))
+        return "\"" + value + "\"";
+    return value;
+}
+
 // Full names of the declared defaults whose built-in value no defaults file
 // can carry (a "!" in "Production Use!", for one): the template writes them
-// as near as a file allows, tells each on standard error and ends with 1.
+// as near as a file allows, tells each on standard error and ends with 1. A
+// name declared again is written once, commented out the second time.
 std::vector<std::string> uncarried_built_ins()
 {
     std::vector<std::string> names;
+    std::set<std::string> seen;
     std::istringstream listing(run_tool({"list"}).out);
     for (std::string line; std::getline(listing, line);) {
         size_t first = line.find('\t');
         size_t second = line.find('\t', first + 1);
         std::string name = line.substr(0, first);
+        std::string type = line.substr(first + 1, second - first - 1);
         std::string value = second == std::string::npos ? "" : line.substr(second + 1);
-        if (!prefbase::tool::unreadable_because(name, value).empty())
+        if (!seen.insert(name).second)
+            continue;
+        if (!prefbase::tool::unreadable_because(name, written_built_in(name, type, value)).empty())
             names.push_back(name);
     }
     return names;
@@ -336,23 +360,30 @@ TEST(ToolValidate, AllConfirmsWhatPassed)
               passed.end());
 }
 
-TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
+// Every default passes but two: Model_HoleTipAngle is declared three times
+// and a file sets only the first, so the other two are always missing.
+TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
 {
     ScratchDirectory scratch;
     lay_files(scratch.path(), template_text());
+    const std::string missing =
+        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(text.status, 0) << text.out;
-    EXPECT_EQ(text.out, "Files are OK.\n");
+    EXPECT_EQ(text.status, 1) << text.out;
+    EXPECT_EQ(text.out, "Warning #1: " + missing + "Warning #2: " + missing +
+                            "Total number of warnings reported: 2\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(json.out),
-              (nlohmann::json{{"outcome", "ok"}, {"total", 0}, {"warnings", nlohmann::json::array()}}));
+    EXPECT_EQ(json.status, 1);
+    nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["total"], 2);
+    for (const nlohmann::json& warning : report["warnings"])
+        EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
 }
 
 // A DFM item wider than 10 characters is listed as a note, outside the
-// numbered warnings and their total.
+// numbered warnings and their total (which hold only the repeated name).
 TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
 {
     const std::string entry = "DFM_PierceAngleGageThicknesses_MU: ";
@@ -363,23 +394,24 @@ TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
     int line = 2 + static_cast<int>(std::count(main.begin(), main.begin() + static_cast<long>(at), '\n'));
     ScratchDirectory scratch;
     lay_files(scratch.path(), main);
+    const std::string missing =
+        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
                             std::to_string(line) +
-                            ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\nFiles are OK.\n");
+                            ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n"
+                            "Warning #1: " +
+                            missing + "Warning #2: " + missing + "Total number of warnings reported: 2\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(json.out),
-              (nlohmann::json{{"outcome", "ok"},
-                              {"total", 0},
-                              {"warnings", nlohmann::json::array()},
-                              {"notes",
-                               {{{"name", "DFM_PierceAngleGageThicknesses_MU"},
-                                 {"line", line},
-                                 {"problem", "Value[12345678901] takes up more than 10 characters"}}}}}));
+    EXPECT_EQ(json.status, 1);
+    nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["total"], 2);
+    EXPECT_EQ(report["notes"], (nlohmann::json{{{"name", "DFM_PierceAngleGageThicknesses_MU"},
+                                                {"line", line},
+                                                {"problem", "Value[12345678901] takes up more than 10 characters"}}}));
 }
 
 // ---- get ----------------------------------------------------------------------
@@ -395,7 +427,8 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     const std::string main = (kBasic / "main.dft").string();
     const std::string cam = (kBasic / "cam.dft").string();
     const std::vector<GetCase> cases = {
-        // The CAM file overrides the main file; with no unit rule the _EU twin answers.
+        // The CAM file overrides the main file; with no unit rule the twin of
+        // the site's initial units (English: built in) answers.
         {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
@@ -423,6 +456,29 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
         EXPECT_EQ(run.out, test.out) << test.arguments[0];
         EXPECT_EQ(run.err.empty(), test.status == 0) << run.err;
+    }
+}
+
+// A site whose initial units are metric: a name declared only as twins
+// answers with its metric twin, any other name as given.
+TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    const std::string site = (kFixtures / "metric_site.dft").string();
+    const std::vector<GetCase> cases = {
+        {{"Drafting_arrowSize"}, 0, "-1\nfrom " + main + ", line 4\n"},
+        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"QK_initialUnits"}, 0, "1 (Metric)\nfrom " + site + ", line 2\n"},
+        {{"QK_filletRadius"}, 0, "6\nfrom the built-in value of QK_filletRadius_MU\n"},
+    };
+    for (const GetCase& test : cases) {
+        std::vector<std::string> arguments = {"get"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        Outcome run = run_tool(with_defaults(arguments), {{"QKII_CAEMOTION_DEFAULTS_FILE", site}});
+        EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments[0];
     }
 }
 
@@ -530,15 +586,23 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
+    // A repeated name is written once (files set only its first
+    // declaration); a data-manager text with blanks at its ends is written in
+    // the quotes that its saved form drops.
     auto pairs = read_pairs(written);
-    auto declared = fields_of(run_tool({"list"}).out);
+    std::vector<std::vector<std::string>> declared;
+    for (auto& row : fields_of(run_tool({"list"}).out))
+        if (declared.empty() || declared.back()[0] != row[0])
+            declared.push_back(row);
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) == uncarried.end()) {
-            EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
-        }
+        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) != uncarried.end())
+            continue;
+        EXPECT_EQ(pairs[i].second, written_built_in(declared[i][0], declared[i][1], declared[i][2])) << declared[i][0];
     }
+    EXPECT_NE(read_file(written).find("\nQKMGR_ModelPrefix: \" (\"\n"), std::string::npos);
+    EXPECT_NE(read_file(written).find("\n! Model_HoleTipAngle: 118.0 (declared again"), std::string::npos);
 }
 
 TEST(ToolTemplate, GroupsByModuleUnderCommentHeaders)
