@@ -138,9 +138,16 @@ void lay_files(const fs::path& directory, const std::string& main)
         write_file(directory / name, name == std::string("main.dft") ? main : "");
 }
 
+std::string trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Full names of the declared defaults whose built-in value no defaults file
 // can carry (a "!" in "Production Use!", for one): the template writes them
 // as near as a file allows, tells each on standard error and ends with 1.
+// Lists are written without the blanks around them.
 std::vector<std::string> uncarried_built_ins()
 {
     std::vector<std::string> names;
@@ -149,7 +156,10 @@ std::vector<std::string> uncarried_built_ins()
         size_t first = line.find('\t');
         size_t second = line.find('\t', first + 1);
         std::string name = line.substr(0, first);
+        std::string type = line.substr(first + 1, second - first - 1);
         std::string value = second == std::string::npos ? "" : line.substr(second + 1);
+        if (type == "QK List" || type == "QK Dir List")
+            value = trimmed(value);
         if (!prefbase::tool::unreadable_because(name, value).empty())
             names.push_back(name);
     }
@@ -395,7 +405,8 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     const std::string main = (kBasic / "main.dft").string();
     const std::string cam = (kBasic / "cam.dft").string();
     const std::vector<GetCase> cases = {
-        // The CAM file overrides the main file; with no unit rule the _EU twin answers.
+        // The CAM file overrides the main file; with no unit rule the twin of
+        // the site's initial units (English: built in) answers.
         {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
@@ -423,6 +434,29 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
         EXPECT_EQ(run.out, test.out) << test.arguments[0];
         EXPECT_EQ(run.err.empty(), test.status == 0) << run.err;
+    }
+}
+
+// A site whose initial units are metric: a name declared only as twins
+// answers with its metric twin, any other name as given.
+TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    const std::string site = (kFixtures / "metric_site.dft").string();
+    const std::vector<GetCase> cases = {
+        {{"Drafting_arrowSize"}, 0, "-1\nfrom " + main + ", line 4\n"},
+        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"QK_initialUnits"}, 0, "1 (Metric)\nfrom " + site + ", line 2\n"},
+        {{"QK_filletRadius"}, 0, "6\nfrom the built-in value of QK_filletRadius_MU\n"},
+    };
+    for (const GetCase& test : cases) {
+        std::vector<std::string> arguments = {"get"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        Outcome run = run_tool(with_defaults(arguments), {{"QKII_CAEMOTION_DEFAULTS_FILE", site}});
+        EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments[0];
     }
 }
 
@@ -535,9 +569,13 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) == uncarried.end()) {
-            EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
-        }
+        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) != uncarried.end())
+            continue;
+        // Blanks around a list separate no items: the file leaves them out.
+        std::string builtIn = declared[i][2];
+        if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
+            builtIn = trimmed(builtIn);
+        EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
 }
 
