@@ -82,13 +82,11 @@ constexpr CD_keyword_s kOffsetCenterPoints[] = {
 constexpr CD_keyword_s kDrawingUnits[] = {{"inch", 1}, {"si", 2}, {}};
 constexpr CD_keyword_s kProjectionAngles[] = {{"first", 1}, {"third", 2}, {}};
 constexpr CD_keyword_s kCheckStandards[] = {{"ansi", 0}, {"iso", 2}, {"asme94", 1}, {"none", 4}, {}};
-constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
 constexpr CD_keyword_s kHiddenLineFonts[] = {
     {"invisible", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
     {"long_dashed", 6}, {"dotted_dashed", 7}, {},
 };
 constexpr CD_keyword_s kHiddenLineWidths[] = {{"original", -1}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
-constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
 constexpr CD_keyword_s kRetainedFonts[] = {
     {"invisible", -1}, {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4},
     {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
@@ -401,7 +399,7 @@ constexpr Row kDrafting[] = {
     {"uvhatch",                              "off",                  QK_VALUE,       nullptr,                                       one_of(kOnOff)},
     {"smoothEdge",                           "on",                   QK_VALUE,       nullptr,                                       one_of(kOnOff)},
     {"smoothEdgeColor",                      "original",             QK_COLOR,       nullptr,                                       one_of(kOriginalColour)},
-    {"smoothEdgeFont",                       "original",             QK_VALUE,       nullptr,                                       one_of(kFontsOrOriginal)},
+    {"smoothEdgeFont",                       "original",             QK_VALUE,       nullptr,                                       one_of(kEdgeFonts)},
     {"smoothEdgeWidth",                      "original",             QK_VALUE,       nullptr,                                       one_of(kEdgeWidths)},
     {"autoUpdate",                           "on",                   QK_VALUE,       nullptr,                                       one_of(kOnOff)},
     {"chtol",                                "0.0",                  QK_FREAL,       nullptr,                                       lower(kAtLeastZero)},
@@ -423,7 +421,7 @@ constexpr Row kDrafting[] = {
     {"smoothEdgeGapSize_MU",                 "1.5875",               QK_FREAL,       nullptr,                                       lower(kAtLeastZero)},
     {"isect",                                "off",                  QK_VALUE,       nullptr,                                       one_of(kOnOff)},
     {"isectColor",                           "original",             QK_COLOR,       nullptr,                                       one_of(kOriginalColour)},
-    {"isectFont",                            "original",             QK_VALUE,       nullptr,                                       one_of(kFontsOrOriginal)},
+    {"isectFont",                            "original",             QK_VALUE,       nullptr,                                       one_of(kEdgeFonts)},
     {"isectWidth",                           "original",             QK_VALUE,       nullptr,                                       one_of(kEdgeWidths)},
     {"isectGapping",                         "on",                   QK_VALUE,       nullptr,                                       one_of(kOnOff)},
     {"isectGapSize_EU",                      "0.0625",               QK_FREAL,       nullptr,                                       lower(kAtLeastZero)},
@@ -513,7 +511,7 @@ constexpr Row kDrafting[] = {
     {"SFmachiningAllowanceList",             "",                     QK_LIST,        nullptr,                                       nullptr},
     {"SFotherRoughnessValuesList",           "",                     QK_LIST,        nullptr,                                       nullptr},
     {"visColor",                             "original",             QK_COLOR,       nullptr,                                       one_of(kOriginalColour)},
-    {"visFont",                              "original",             QK_VALUE,       nullptr,                                       one_of(kFontsOrOriginal)},
+    {"visFont",                              "original",             QK_VALUE,       nullptr,                                       one_of(kEdgeFonts)},
     {"visWidth",                             "original",             QK_VALUE,       nullptr,                                       one_of(kEdgeWidths)},
     {"alignmentMethod",                      "Drag",                 QK_VALUE,       nullptr,                                       one_of(kAlignmentMethods)},
     {"alignmentMethodAssociativity",         "on",                   QK_VALUE,       nullptr,                                       one_of(kOnOff)},

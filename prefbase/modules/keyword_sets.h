@@ -17,7 +17,8 @@ inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
 // The same words listed the other way round; users see this order.
 inline constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
-// Switches coded from 1: "off" (or "No") is 2, not 0.
+// Switches coded from 1: "off" (or "No") is 2, not 0 (QK, the modeling
+// modules, DIE).
 inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 inline constexpr CD_keyword_s kYesOneNoTwo[] = {{"Yes", 1}, {"No", 2}, {}};
 
@@ -43,6 +44,17 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
+// ---- How edges and curves are drawn (Drafting views, Solids, SMD flat patterns) --
+
+// "original": as the edge's object is drawn.
+inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
+inline constexpr CD_keyword_s kEdgeFonts[] = {
+    {"original", 0},    {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
+
 // ---- Display of objects ------------------------------------------------------------
 // The colour, font and width of a kind of object start on "default": the
 // object keeps the colour, font or width it would have had. A colour may
@@ -57,15 +69,6 @@ inline constexpr CD_keyword_s kObjectFonts[] = {
 };
 inline constexpr CD_keyword_s kObjectWidths[] = {
     {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
-
-// ---- Fonts of view edges and flat-pattern curves (Drafting, SMD) -----------------
-
-// The line fonts by name only, or "original" (0) to keep the font an object
-// already has.
-inline constexpr CD_keyword_s kFontsOrOriginal[] = {
-    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
-    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
-};
 
 // ---- Units ------------------------------------------------------------------------
 

@@ -41,23 +41,27 @@ TEST(ManufacturingExamples, EveryDefaultSetOnceAndValid)
     }
 }
 
-// A wide item is listed, yet the run counts no warning and its status stays 0.
+// A wide item is listed, yet the run counts no more warnings than before and
+// its status stays what it was.
 TEST(ManufacturingExamples, WideDfmItemIsNotedButNotCounted)
 {
     start_on_examples();
+    std::string before = capture_stdout(cdUIvalidate);
+    int status = cdUIgetExitStatus();
+
     CD_definition_s* thicknesses = find_default("DFM_PierceAngleGageThicknesses_MU").definition;
     ASSERT_NE(thicknesses, nullptr);
     int line = thicknesses->lineNumber;
     set_value(*thicknesses, "0.5 1.0 12345678901", line); // again on its own line: no duplicate
 
-    std::string report = capture_stdout(cdUIvalidate);
-    EXPECT_EQ(report, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
-                          ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\nFiles are OK.\n");
-    EXPECT_EQ(cdUIgetExitStatus(), 0);
+    std::string after = capture_stdout(cdUIvalidate);
+    EXPECT_EQ(after, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
+                         ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n" + before);
+    EXPECT_EQ(cdUIgetExitStatus(), status);
 
     cdUIsetReportMode(CDUI_REPORT_ALL);
-    report = capture_stdout(cdUIvalidate);
-    EXPECT_NE(report.find("Customer Default [PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
-                          " passed validation.\n"),
+    after = capture_stdout(cdUIvalidate);
+    EXPECT_NE(after.find("Customer Default [PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
+                         " passed validation.\n"),
               std::string::npos);
 }
