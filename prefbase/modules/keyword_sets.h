@@ -44,7 +44,7 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
-// ---- How edges and curves are drawn (Drafting views, Solids display, SMD flat patterns)
+// ---- How edges and curves are drawn (Drafting views, Solids, SMD flat patterns) --
 
 // "original": as the edge's object is drawn.
 inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};

@@ -41,27 +41,27 @@ TEST(ManufacturingExamples, EveryDefaultSetOnceAndValid)
     }
 }
 
-// A wide item is listed, yet the run does not count it: the warnings are
-// only the two repeated Model_HoleTipAngle declarations that no file sets.
+// A wide item is listed, yet the run counts no more warnings than before and
+// its status stays what it was.
 TEST(ManufacturingExamples, WideDfmItemIsNotedButNotCounted)
 {
     start_on_examples();
+    std::string before = capture_stdout(cdUIvalidate);
+    int status = cdUIgetExitStatus();
+
     CD_definition_s* thicknesses = find_default("DFM_PierceAngleGageThicknesses_MU").definition;
     ASSERT_NE(thicknesses, nullptr);
     int line = thicknesses->lineNumber;
     set_value(*thicknesses, "0.5 1.0 12345678901", line); // again on its own line: no duplicate
 
-    std::string report = capture_stdout(cdUIvalidate);
-    const std::string missing =
-        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
-    EXPECT_EQ(report, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
-                          ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n"
-                          "Warning #1: " +
-                          missing + "Warning #2: " + missing + "Total number of warnings reported: 2\n");
+    std::string after = capture_stdout(cdUIvalidate);
+    EXPECT_EQ(after, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
+                         ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n" + before);
+    EXPECT_EQ(cdUIgetExitStatus(), status);
 
     cdUIsetReportMode(CDUI_REPORT_ALL);
-    report = capture_stdout(cdUIvalidate);
-    EXPECT_NE(report.find("Customer Default [PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
-                          " passed validation.\n"),
+    after = capture_stdout(cdUIvalidate);
+    EXPECT_NE(after.find("Customer Default [PierceAngleGageThicknesses_MU] on line " + std::to_string(line) +
+                         " passed validation.\n"),
               std::string::npos);
 }

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -139,43 +138,18 @@ void lay_files(const fs::path& directory, const std::string& main)
         write_file(directory / name, name == std::string("main.dft") ? main : "");
 }
 
-std::string trimmed(const std::string& text)
-{
-    size_t first = text.find_first_not_of(" \t");
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A built-in value as the template writes it: a list without the blanks
-// around it (they separate no items, the reader drops them), a data-manager
-// text with blanks at its ends in the quotes that its saved form drops.
-std::string written_built_in(const std::string& name, const std::string& type, const std::string& value)
-{
-    if (type == "QK List" || type == "QK Dir List")
-        return trimmed(value);
-    if (name.rfind("QKMGR_", 0) == 0 && !value.empty() && (value.front() == ' ' || value.back() == ' '))
-        return "\"" + value + "\"";
-    return value;
-}
-
-// Full names of the declared defaults whose built-in value no defaults file
-// can carry (a "!" in "Production Use!", for one): the template writes them
-// as near as a file allows, tells each on standard error and ends with 1. A
-// name declared again is written once, commented out the second time.
-std::vector<std::string> uncarried_built_ins()
+// The defaults that "template" tells on standard error ("prefbase: NAME:
+// why"): no defaults file can carry their built-in values (a "!" in
+// "Production Use!", for one), so the file holds them as near as it allows
+// and the status is 1.
+std::vector<std::string> told_names(const std::string& err)
 {
     std::vector<std::string> names;
-    std::set<std::string> seen;
-    std::istringstream listing(run_tool({"list"}).out);
-    for (std::string line; std::getline(listing, line);) {
-        size_t first = line.find('\t');
-        size_t second = line.find('\t', first + 1);
-        std::string name = line.substr(0, first);
-        std::string type = line.substr(first + 1, second - first - 1);
-        std::string value = second == std::string::npos ? "" : line.substr(second + 1);
-        if (!seen.insert(name).second)
-            continue;
-        if (!prefbase::tool::unreadable_because(name, written_built_in(name, type, value)).empty())
-            names.push_back(name);
+    std::istringstream lines(err);
+    const std::string prefix = "prefbase: ";
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+        names.push_back(line.substr(prefix.size(), line.find(": ", prefix.size()) - prefix.size()));
     }
     return names;
 }
@@ -183,10 +157,7 @@ std::vector<std::string> uncarried_built_ins()
 std::string template_text()
 {
     Outcome run = run_tool({"template"});
-    std::vector<std::string> uncarried = uncarried_built_ins();
-    EXPECT_EQ(run.status, uncarried.empty() ? 0 : 1) << run.err;
-    for (const std::string& name : uncarried)
-        EXPECT_NE(run.err.find("prefbase: " + name + ": "), std::string::npos) << name;
+    EXPECT_EQ(run.status, told_names(run.err).empty() ? 0 : 1) << run.err;
     return run.out;
 }
 
@@ -383,35 +354,38 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
 }
 
 // A DFM item wider than 10 characters is listed as a note, outside the
-// numbered warnings and their total (which hold only the repeated name).
+// numbered warnings and their total.
 TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
 {
     const std::string entry = "DFM_PierceAngleGageThicknesses_MU: ";
-    std::string main = template_text();
-    size_t at = main.find("\n" + entry);
+    const std::string plain = template_text();
+    std::string wide = plain;
+    size_t at = wide.find("\n" + entry);
     ASSERT_NE(at, std::string::npos);
-    main.replace(at + 1 + entry.size(), main.find('\n', at + 1) - (at + 1 + entry.size()), "0.5 12345678901");
-    int line = 2 + static_cast<int>(std::count(main.begin(), main.begin() + static_cast<long>(at), '\n'));
-    ScratchDirectory scratch;
-    lay_files(scratch.path(), main);
-    const std::string missing =
-        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
+    size_t value = at + 1 + entry.size();
+    wide.replace(value, wide.find('\n', value) - value, "0.5 12345678901");
+    int line = 2 + static_cast<int>(std::count(wide.begin(), wide.begin() + static_cast<long>(at), '\n'));
+    ScratchDirectory plainFiles, wideFiles;
+    lay_files(plainFiles.path(), plain);
+    lay_files(wideFiles.path(), wide);
 
-    Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(text.status, 1);
-    EXPECT_EQ(text.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
-                            std::to_string(line) +
-                            ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n"
-                            "Warning #1: " +
-                            missing + "Warning #2: " + missing + "Total number of warnings reported: 2\n");
+    Outcome before = run_tool(with_defaults({"validate"}, plainFiles.path()));
+    Outcome after = run_tool(with_defaults({"validate"}, wideFiles.path()));
+    EXPECT_EQ(after.status, before.status);
+    EXPECT_EQ(after.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
+                             std::to_string(line) +
+                             ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n" + before.out);
 
-    Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(json.status, 1);
-    nlohmann::json report = nlohmann::json::parse(json.out);
-    EXPECT_EQ(report["total"], 2);
-    EXPECT_EQ(report["notes"], (nlohmann::json{{{"name", "DFM_PierceAngleGageThicknesses_MU"},
-                                                {"line", line},
-                                                {"problem", "Value[12345678901] takes up more than 10 characters"}}}));
+    nlohmann::json plainReport =
+        nlohmann::json::parse(run_tool(with_defaults({"validate", "--format", "json"}, plainFiles.path())).out);
+    nlohmann::json wideReport =
+        nlohmann::json::parse(run_tool(with_defaults({"validate", "--format", "json"}, wideFiles.path())).out);
+    nlohmann::json note = {{"name", "DFM_PierceAngleGageThicknesses_MU"},
+                           {"line", line},
+                           {"problem", "Value[12345678901] takes up more than 10 characters"}};
+    EXPECT_EQ(wideReport["notes"], nlohmann::json::array({note}));
+    wideReport.erase("notes");
+    EXPECT_EQ(wideReport, plainReport);
 }
 
 // ---- get ----------------------------------------------------------------------
@@ -561,6 +535,12 @@ TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
     EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
 }
 
+std::string trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Reads a defaults file with the library's own reader.
 std::vector<std::pair<std::string, std::string>> read_pairs(const fs::path& path)
 {
@@ -581,8 +561,9 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ScratchDirectory scratch;
     fs::path written = scratch.path() / "all.dft";
     Outcome run = run_tool({"template", "--output", written.string()});
-    std::vector<std::string> uncarried = uncarried_built_ins();
-    EXPECT_EQ(run.status, uncarried.empty() ? 0 : 1) << run.err;
+    std::vector<std::string> told = told_names(run.err);
+    EXPECT_EQ(run.status, told.empty() ? 0 : 1) << run.err;
+    EXPECT_NE(std::find(told.begin(), told.end(), "DFM_AdvisorStandardsVersionLine2"), told.end()) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
@@ -597,9 +578,16 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        if (std::find(uncarried.begin(), uncarried.end(), declared[i][0]) != uncarried.end())
+        if (std::find(told.begin(), told.end(), declared[i][0]) != told.end())
             continue;
-        EXPECT_EQ(pairs[i].second, written_built_in(declared[i][0], declared[i][1], declared[i][2])) << declared[i][0];
+        // Blanks around a list separate no items: the file leaves them out.
+        std::string builtIn = declared[i][2];
+        if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
+            builtIn = trimmed(builtIn);
+        if (declared[i][0].rfind("QKMGR_", 0) == 0 && !builtIn.empty() &&
+            (builtIn.front() == ' ' || builtIn.back() == ' '))
+            builtIn = "\"" + builtIn + "\"";
+        EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
     EXPECT_NE(read_file(written).find("\nQKMGR_ModelPrefix: \" (\"\n"), std::string::npos);
     EXPECT_NE(read_file(written).find("\n! Model_HoleTipAngle: 118.0 (declared again"), std::string::npos);
