@@ -12,8 +12,6 @@ void build_sketch_tables(CD_module_s*) {}
 void build_gdt_tables(CD_module_s*) {}
 void build_cam_tables(CD_module_s*) {}
 void build_axs_tables(CD_module_s*) {}
-void build_assemblies_tables(CD_module_s*) {}
-void build_load_options_tables(CD_module_s*) {}
 void build_smd_tables(CD_module_s*) {}
 void build_qkmgr_tables(CD_module_s*) {}
 void build_cae_tables(CD_module_s*) {}
