@@ -26,55 +26,55 @@ PREFBASE_BEGIN_C
  * The reserved stretches belong to the assembly code; this library leaves
  * them zero. */
 typedef struct Assembly_CD_Data_s {
-    int32_t workPartEmphasis;            /* 0 */
+    int32_t workPartEmphasis; /* 0 */
     unsigned char reserved_4[4];
-    int32_t workPartMaintain;            /* 8 */
+    int32_t workPartMaintain; /* 8 */
     unsigned char reserved_12[4];
-    int32_t partNameFormatLength;        /* 16 */
-    char partNameFormat[1024];           /* 20 */
-    int32_t partNameMatchLength;         /* 1044 */
-    char partNameMatch[1024];            /* 1048 */
-    int32_t versionSubstitutionLength;   /* 2072 */
-    char versionSubstitution[1024];      /* 2076 */
-    int32_t partNameSubstitutionLength;  /* 3100 */
-    char partNameSubstitution[1024];     /* 3104 */
-    int32_t versionType;                 /* 4128 */
-    int32_t updateSwitch;                /* 4132 */
-    int32_t memberSelect;                /* 4136 */
-    int32_t displayReadOnly;             /* 4140 */
+    int32_t partNameFormatLength;       /* 16 */
+    char partNameFormat[1024];          /* 20 */
+    int32_t partNameMatchLength;        /* 1044 */
+    char partNameMatch[1024];           /* 1048 */
+    int32_t versionSubstitutionLength;  /* 2072 */
+    char versionSubstitution[1024];     /* 2076 */
+    int32_t partNameSubstitutionLength; /* 3100 */
+    char partNameSubstitution[1024];    /* 3104 */
+    int32_t versionType;                /* 4128 */
+    int32_t updateSwitch;               /* 4132 */
+    int32_t memberSelect;               /* 4136 */
+    int32_t displayReadOnly;            /* 4140 */
     unsigned char reserved_4144[2092];
-    int32_t clrAnlMode;                  /* 6236 */
-    int32_t clrAnlExclMatingPairs;       /* 6240 */
-    int32_t clrAnlExclWithinComp;        /* 6244 */
-    int32_t clrAnlExclWithinPart;        /* 6248 */
-    int32_t clrAnlExclWithinGroup;       /* 6252 */
-    int32_t clrAnlMsgHard;               /* 6256 */
-    int32_t clrAnlMsgSoft;               /* 6260 */
-    int32_t clrAnlMsgTouch;              /* 6264 */
-    int32_t clrAnlMsgContain;            /* 6268 */
-    int32_t clrAnlMsgNew;                /* 6272 */
-    int32_t clrAnlSaveInterf;            /* 6276 */
-    int32_t clrAnlInterfLayer;           /* 6280 */
-    int32_t clrAnlInterfColor;           /* 6284 */
-    int32_t clrAnlAttenColor;            /* 6288 */
-    int32_t clrAnlParentColor;           /* 6292 */
-    int32_t partDescriptiveNameLength;   /* 6296 */
-    char partDescriptiveName[104];       /* 6300 */
+    int32_t clrAnlMode;                /* 6236 */
+    int32_t clrAnlExclMatingPairs;     /* 6240 */
+    int32_t clrAnlExclWithinComp;      /* 6244 */
+    int32_t clrAnlExclWithinPart;      /* 6248 */
+    int32_t clrAnlExclWithinGroup;     /* 6252 */
+    int32_t clrAnlMsgHard;             /* 6256 */
+    int32_t clrAnlMsgSoft;             /* 6260 */
+    int32_t clrAnlMsgTouch;            /* 6264 */
+    int32_t clrAnlMsgContain;          /* 6268 */
+    int32_t clrAnlMsgNew;              /* 6272 */
+    int32_t clrAnlSaveInterf;          /* 6276 */
+    int32_t clrAnlInterfLayer;         /* 6280 */
+    int32_t clrAnlInterfColor;         /* 6284 */
+    int32_t clrAnlAttenColor;          /* 6288 */
+    int32_t clrAnlParentColor;         /* 6292 */
+    int32_t partDescriptiveNameLength; /* 6296 */
+    char partDescriptiveName[104];     /* 6300 */
     unsigned char reserved_6404[32];
-    int32_t generateWeightData;          /* 6436 */
-    double weightDataAccuracy;           /* 6440 */
-    int32_t modelReferenceSetLength;     /* 6448 */
-    char modelReferenceSet[32];          /* 6452 */
+    int32_t generateWeightData;      /* 6436 */
+    double weightDataAccuracy;       /* 6440 */
+    int32_t modelReferenceSetLength; /* 6448 */
+    char modelReferenceSet[32];      /* 6452 */
     unsigned char reserved_6484[44];
     int32_t additionalModelRefSetsLength; /* 6528 */
-    char additionalModelRefSets[1024];   /* 6532 */
+    char additionalModelRefSets[1024];    /* 6532 */
     int32_t simplifiedReferenceSetLength; /* 7556 */
-    char simplifiedReferenceSet[32];     /* 7560 */
+    char simplifiedReferenceSet[32];      /* 7560 */
     unsigned char reserved_7592[4];
-    int32_t restoreApplication;          /* 7596 */
-    int32_t changeWorkPartRefSet;        /* 7600 */
-    int32_t warnAutoWorkPartChange;      /* 7604 */
-    int32_t updateStructureOnExpand;     /* 7608 */
+    int32_t restoreApplication;      /* 7596 */
+    int32_t changeWorkPartRefSet;    /* 7600 */
+    int32_t warnAutoWorkPartChange;  /* 7604 */
+    int32_t updateStructureOnExpand; /* 7608 */
 } Assembly_CD_Data_s;
 
 /* The LoadOptions defaults. Keyword defaults hold their keyword value; the
@@ -82,21 +82,21 @@ typedef struct Assembly_CD_Data_s {
  * item) that belong to the caller. The four-byte gaps carry nothing; this
  * library leaves them zero. */
 typedef struct LoadOption_CD_Data_s {
-    int32_t loadLatest;                      /* 0 */
-    int32_t loadOption;                      /* 4 */
-    int32_t loadFailOption;                  /* 8 */
+    int32_t loadLatest;     /* 0 */
+    int32_t loadOption;     /* 4 */
+    int32_t loadFailOption; /* 8 */
     unsigned char reserved_12[4];
-    char** searchPaths;                      /* 16 */
-    int32_t loadComponents;                  /* 24 */
-    int32_t loadFilters;                     /* 28 */
-    int32_t loadFully;                       /* 32 */
-    int32_t useLightweightRepresentations;   /* 36 */
-    int32_t loadSubstitution;                /* 40 */
+    char** searchPaths;                    /* 16 */
+    int32_t loadComponents;                /* 24 */
+    int32_t loadFilters;                   /* 28 */
+    int32_t loadFully;                     /* 32 */
+    int32_t useLightweightRepresentations; /* 36 */
+    int32_t loadSubstitution;              /* 40 */
     unsigned char reserved_44[4];
-    char** referenceSets;                    /* 48 */
-    int32_t applyAllLevels;                  /* 56 */
-    int32_t loadKEST;                        /* 60 */
-    int32_t loadKESTParents;                 /* 64 */
+    char** referenceSets;    /* 48 */
+    int32_t applyAllLevels;  /* 56 */
+    int32_t loadKEST;        /* 60 */
+    int32_t loadKESTParents; /* 64 */
     unsigned char reserved_68[4];
     char** activeVariants;                   /* 72 */
     int32_t generateMissingPFM;              /* 80 */

@@ -25,8 +25,14 @@ Assembly_CD_Data_s g_record;
 
 // The empty keyword leads the list: a version type written as nothing is -1.
 constexpr CD_keyword_s kVersionTypes[] = {
-    {"", -1},          {"Numeric", 0},  {"Reverse_Numeric", 1}, {"Alphabetic", 2}, {"Reverse_Alphabetic", 3},
-    {"Military", 4},   {"AlphaNumeric", 5}, {},
+    {"", -1},
+    {"Numeric", 0},
+    {"Reverse_Numeric", 1},
+    {"Alphabetic", 2},
+    {"Reverse_Alphabetic", 3},
+    {"Military", 4},
+    {"AlphaNumeric", 5},
+    {},
 };
 constexpr CD_keyword_s kUpdateDelayScopes[] = {{"assembly", 1}, {"session", 0}, {}};
 constexpr CD_keyword_s kClearanceModes[] = {
@@ -61,14 +67,14 @@ constexpr Target kPartNameMatch =
     bounded_text<ASSEMBLY_LONG_TEXT_CAPACITY>(g_record.partNameMatchLength, g_record.partNameMatch);
 constexpr Target kVersionSubstitution =
     bounded_text<ASSEMBLY_LONG_TEXT_CAPACITY>(g_record.versionSubstitutionLength, g_record.versionSubstitution);
-constexpr Target kPartNameSubstitution = bounded_text<ASSEMBLY_LONG_TEXT_CAPACITY>(
-    g_record.partNameSubstitutionLength, g_record.partNameSubstitution);
-constexpr Target kPartDescriptiveName = bounded_text<ASSEMBLY_DESCRIPTIVE_NAME_CAPACITY>(
-    g_record.partDescriptiveNameLength, g_record.partDescriptiveName);
-constexpr Target kModelReferenceSet = bounded_text<ASSEMBLY_REFERENCE_SET_CAPACITY>(
-    g_record.modelReferenceSetLength, g_record.modelReferenceSet);
-constexpr Target kAdditionalModelRefSets = bounded_text<ASSEMBLY_LONG_TEXT_CAPACITY>(
-    g_record.additionalModelRefSetsLength, g_record.additionalModelRefSets);
+constexpr Target kPartNameSubstitution =
+    bounded_text<ASSEMBLY_LONG_TEXT_CAPACITY>(g_record.partNameSubstitutionLength, g_record.partNameSubstitution);
+constexpr Target kPartDescriptiveName =
+    bounded_text<ASSEMBLY_DESCRIPTIVE_NAME_CAPACITY>(g_record.partDescriptiveNameLength, g_record.partDescriptiveName);
+constexpr Target kModelReferenceSet =
+    bounded_text<ASSEMBLY_REFERENCE_SET_CAPACITY>(g_record.modelReferenceSetLength, g_record.modelReferenceSet);
+constexpr Target kAdditionalModelRefSets =
+    bounded_text<ASSEMBLY_LONG_TEXT_CAPACITY>(g_record.additionalModelRefSetsLength, g_record.additionalModelRefSets);
 constexpr Target kSimplifiedReferenceSet = bounded_text<ASSEMBLY_REFERENCE_SET_CAPACITY>(
     g_record.simplifiedReferenceSetLength, g_record.simplifiedReferenceSet);
 

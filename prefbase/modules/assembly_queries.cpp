@@ -121,10 +121,7 @@ PREFBASE_API int cdUIaskMdlCmpChngdUniqFacesRule(void)
     return comparison_value("Analysis_MdlCmp_ChngdUniqFacesRule", QK_FINTEGER);
 }
 
-PREFBASE_API int cdUIaskMdlCmpDisplayView(void)
-{
-    return comparison_value("Analysis_MdlCmp_DisplayView", QK_FINTEGER);
-}
+PREFBASE_API int cdUIaskMdlCmpDisplayView(void) { return comparison_value("Analysis_MdlCmp_DisplayView", QK_FINTEGER); }
 
 PREFBASE_API bool cdUIaskMdlCmpReportIdentical(void)
 {

@@ -25,18 +25,30 @@ using namespace keywords;
 // below hand out, by position or by value.
 
 constexpr CD_keyword_s kComponentLoads[] = {
-    {"load_no_components", 0}, {"load_all_components", 1}, {"use_last_set", 2}, {"use_last_filter", 3},
-    {"use_specified_filter", 4}, {"yes", 1}, {"no", 0}, {},
+    {"load_no_components", 0},
+    {"load_all_components", 1},
+    {"use_last_set", 2},
+    {"use_last_filter", 3},
+    {"use_specified_filter", 4},
+    {"yes", 1},
+    {"no", 0},
+    {},
 };
 constexpr CD_keyword_s kLoadOptions[] = {
-    {"load_from_dir", 0}, {"load_from_search_dirs", 1}, {"load_as_saved", 2}, {},
+    {"load_from_dir", 0},
+    {"load_from_search_dirs", 1},
+    {"load_as_saved", 2},
+    {},
 };
 constexpr CD_keyword_s kFailOptions[] = {{"abort", 0}, {"dont_abort", 1}, {"create_temp", 1}, {}};
 constexpr CD_keyword_s kSubstitutions[] = {{"dont_allow_substitution", 0}, {"allow_substitution", 1}, {}};
 constexpr CD_keyword_s kKestParents[] = {{"none", 0}, {"immediate", 1}, {"all", 2}, {}};
 constexpr CD_keyword_s kBookmarkRefSets[] = {{"Import", 0}, {"Import_and_Optimize", 1}, {"No_Change", 2}, {}};
 constexpr CD_keyword_s kBookmarkPartsLoads[] = {
-    {"Load_Visible", 0}, {"Load_Loaded", 1}, {"Load_Loaded_and_NonDisp", 2}, {},
+    {"Load_Visible", 0},
+    {"Load_Loaded", 1},
+    {"Load_Loaded_and_NonDisp", 2},
+    {},
 };
 
 // How many leading keywords of a list the positional lookups hand out.

@@ -87,9 +87,8 @@ TEST(Solra, EnvironmentSwitchIsDisabledOnlyBySwitchingOffWords)
         const char* value; // null: unset
         bool disabled;
     } const cases[] = {
-        {nullptr, false}, {"", false},    {"1", false},    {"yes", false}, {"anything", false},
-        {"0", true},      {"no", true},   {"NO", true},    {"false", true}, {"Off", true},
-        {" 0", false}, // the value is compared as it is
+        {nullptr, false}, {"", false},  {"1", false},    {"yes", false}, {"anything", false}, {"0", true},
+        {"no", true},     {"NO", true}, {"false", true}, {"Off", true},  {" 0", false}, // compared as it is
     };
     for (const auto& c : cases) {
         if (c.value)
