@@ -51,12 +51,18 @@ TEST(DexUISettingsFile, LinesBecomeEntriesByTheFormatRules)
          "\t a b \t=\t c d \t\n",
          {{"a b", "c d"}}},
         {"a '#' or '!' after the key is part of it", "A#=1\nB!=2\n", {{"A#", "1"}, {"B!", "2"}}},
-        {"carriage returns are not blanks", "A=1\r\n", {{"A", "1\r"}}},
+        {"carriage returns that end a line are dropped (CR LF files)",
+         "A=1\r\nB = D:\\a ; D:\\b\r\nC=\r\r\nD=4\r",
+         {{"A", "1"}, {"B", "D:\\a ; D:\\b"}, {"C", ""}, {"D", "4"}}},
+        {"other carriage returns are no blanks", "A=1\r2\r\nB=\r 3\n", {{"A", "1\r2"}, {"B", "\r 3"}}},
         {"a line ends at a NUL byte", std::string("A=1\0tail\nB\0=2\n", 14), {{"A", "1"}}},
         {"no newline after the last line", "A=1\nB=2", {{"A", "1"}, {"B", "2"}}},
         {"keys are compared byte by byte", "b=1\nB=2\na=3\n", {{"B", "2"}, {"a", "3"}, {"b", "1"}}},
         {"a line of 1023 characters is read whole",
          longKey + "=" + std::string(22, 'v') + "\nnext=1\n",
+         {{longKey, std::string(22, 'v')}, {"next", "1"}}},
+        {"a CR LF line of 1023 characters is read whole",
+         longKey + "=" + std::string(22, 'v') + "\r\nnext=1\r\n",
          {{longKey, std::string(22, 'v')}, {"next", "1"}}},
         {"a longer line is cut to 1023 characters and ends the reading",
          "first=1\n" + longKey + "=" + std::string(30, 'v') + "\nnext=1\n",
@@ -75,6 +81,11 @@ TEST(DexUISettingsFile, WritesOneLinePerEntryInKeyOrder)
     read_into(0, dir.write("in.def",
                            "Simplify = on\n# comment\n   ! another\n\nno equals sign here\nOptimize=off\n"));
     std::string out = (dir.path() / "out.def").string();
+    write_from(0, out);
+    EXPECT_EQ(read_file(out), "Optimize =off\nSimplify =on\n");
+
+    // A CR LF file is written back with LF.
+    read_into(0, dir.write("crlf.def", "Simplify = on\r\n# comment\r\nOptimize=off\r\n"));
     write_from(0, out);
     EXPECT_EQ(read_file(out), "Optimize =off\nSimplify =on\n");
 }

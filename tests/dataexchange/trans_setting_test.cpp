@@ -105,7 +105,8 @@ TEST_F(SettingsStore, LinesBecomeRecordsByTheLineAndContinuationRules)
         {"just text", {record(none, none, "just text")}},
         {"! a=b", {record(none, none, " a=b")}},
         {"abc ! x", {record(none, "abc ", " x")}},
-        {"A=1\r", {record("A", "1\r")}},
+        {"A=1\r", {record("A", "1")}},
+        {"A=1\r2 ! c\r\n", {record("A", "1\r2 ", " c")}},
         {"LIST=a,b,\nc", {record("LIST", "a,b,", none, ','), record(none, "c")}},
         {"LIST=a, b , \nc", {record("LIST", "a, b ,", none, ','), record(none, "c")}},
         {"X=1 &\nY", {record("X", "1 ", none, '&'), record(none, "Y")}},
@@ -143,7 +144,11 @@ TEST_F(SettingsStore, GettingJoinsContinuationLines)
         {"COMMENTS=a &\nb", "COMMENTS", "a b"},
         {"A=a,\n! note\nc", "A", "a,"},
         {"ID_FOR_REC=5 ! note", "ID_FOR_REC", "5 "},
-        {"QKI_SEARCH_DIRS=x\nDIR=y\nDIR2=z", "DIR", "x"},
+        {"QKI_SEARCH_DIRS=x\nDIR2=z", "DIR", "x"},
+        // A key that is the searched one wins over an earlier one holding it.
+        {"QKI_SEARCH_DIRS=x\nDIR=y\nDIR2=z", "DIR", "y"},
+        {"AUTHOR_NAME=Smith\nAUTHOR  =Jones", "AUTHOR", "Jones"},
+        {"LIST=a,\r\nb\r\n", "LIST", "a,b"},
         {"A=1\nB=2", "C", "(status 1)"},
         {"A=1\nB=2", "", "1"},
     };
@@ -175,6 +180,37 @@ TEST_F(SettingsStore, WalkingHandsOutEntriesWithListSeparators)
 
     TRANS_setting_cleanupsetting();
     EXPECT_EQ(TRANS_setting_getnextitem(0, &key, &value), -1);
+}
+
+// Each entry hands out its own value, also when an earlier key holds its key;
+// updating and deleting find the entry whose key is the one given.
+TEST_F(SettingsStore, AKeyInsideAnEarlierKeyNamesItsOwnEntry)
+{
+    ASSERT_EQ(load("AUTHOR_NAME=Smith\nAUTHOR=Jones\nCOMPANY_X=a\n"), 0);
+    EXPECT_EQ(walk(), (Walked{{0, "AUTHOR_NAME", "Smith"}, {0, "AUTHOR", "Jones"}, {0, "COMPANY_X", "a"}}));
+    EXPECT_EQ(TRANS_setting_updatesetting("AUTHOR", "Brown"), 0);
+    EXPECT_EQ(TRANS_setting_updatesetting("COMPANY", "b"), 0) << "no key is COMPANY: containment finds one";
+    ASSERT_EQ(TRANS_setting_writesettingfile(path("out.set").c_str()), 0);
+    EXPECT_EQ(read_file(path("out.set")), "AUTHOR_NAME=Smith\nAUTHOR=Brown\nCOMPANY_X=b\n");
+    EXPECT_EQ(TRANS_setting_deletesetting("AUTHOR"), 0);
+    EXPECT_EQ(got("AUTHOR"), "Smith") << "only the entry named AUTHOR went";
+}
+
+// A file with CR LF line ends reads as the same file with LF line ends, and
+// is written back with LF.
+TEST_F(SettingsStore, CrLfFilesReadAsLfFiles)
+{
+    const std::string lf = "! header\nLIST=a,\nb\nX=1 &\nY ! tail\n\nK:v\n";
+    std::string crlf;
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(load(lf), 0);
+    std::vector<SettingRecord> expected = records();
+    ASSERT_EQ(load(crlf), 0);
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(got("LIST"), "a,b");
+    ASSERT_EQ(TRANS_setting_writesettingfile(path("out.set").c_str()), 0);
+    EXPECT_EQ(read_file(path("out.set")), "! header\nLIST=a,\nb\nX=1 &\nY ! tail\nK=v\n");
 }
 
 TEST_F(SettingsStore, WithoutAStoreNothingIsFound)
