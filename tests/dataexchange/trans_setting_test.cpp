@@ -31,6 +31,8 @@ using prefbase::dataexchange::setting_records;
 using prefbase::dataexchange::SettingRecord;
 using prefbase::testing::names_in;
 using prefbase::testing::read_file;
+using prefbase::testing::run_unprivileged;
+using prefbase::testing::SharedDirectory;
 using prefbase::testing::TempDir;
 using prefbase::testing::with_file_size_limit;
 
@@ -365,6 +367,39 @@ TEST_F(SettingsStore, AFailedWriteLeavesThePreviousFile)
     EXPECT_EQ(read_file(file), "previous contents\n");
 
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"a.set", "in.set", "taken.set"}));
+}
+
+// A shared settings directory: the user may write the file but not the
+// directory. The file is written in place, and a write that fails there is
+// reported.
+TEST_F(SettingsStore, AWritableFileInADirectoryThatIsNotIsWrittenInPlace)
+{
+    ASSERT_EQ(load("A=1\nB=2\n"), 0);
+    std::string file = dir.write("shared.set", "old\n");
+    SharedDirectory shared(dir.path(), file);
+    std::optional<int> result = run_unprivileged([&] {
+        if (!shared.refuses_new_files())
+            return 2;
+        if (TRANS_setting_writesettingfile(file.c_str()) != 0 || read_file(file) != "A=1\nB=2\n")
+            return 1;
+        int status = 0;
+        with_file_size_limit(2, [&] { status = TRANS_setting_writesettingfile(file.c_str()); });
+        return status == -2 ? 0 : 3;
+    });
+    if (!result)
+        GTEST_SKIP() << prefbase::testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*result, 0) << "1: not written; 2: the directory could be written; 3: a failed write passed";
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"in.set", "shared.set"}));
+}
+
+TEST_F(SettingsStore, AFileWithMoreThanOneLinkIsWrittenInPlace)
+{
+    ASSERT_EQ(load("A=1\n"), 0);
+    std::string file = dir.write("a.set", "old\n");
+    std::filesystem::create_hard_link(file, dir.path() / "b.set");
+    ASSERT_EQ(TRANS_setting_writesettingfile(file.c_str()), 0);
+    EXPECT_EQ(read_file(dir.path() / "b.set"), "A=1\n");
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
 }
 
 TEST(SettingsStoreClassId, IsKeptUntilSetAgain)
