@@ -342,7 +342,8 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     const std::string main = (kBasic / "main.dft").string();
     const std::string cam = (kBasic / "cam.dft").string();
     const std::vector<GetCase> cases = {
-        // The CAM file overrides the main file; with no unit rule the _EU twin answers.
+        // The CAM file overrides the main file; with no unit rule the twin of
+        // the site's initial units (English: built in) answers.
         {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
@@ -370,6 +371,29 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
         EXPECT_EQ(run.out, test.out) << test.arguments[0];
         EXPECT_EQ(run.err.empty(), test.status == 0) << run.err;
+    }
+}
+
+// A site whose initial units are metric: a name declared only as twins
+// answers with its metric twin, any other name as given.
+TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    const std::string site = (kFixtures / "metric_site.dft").string();
+    const std::vector<GetCase> cases = {
+        {{"Drafting_arrowSize"}, 0, "-1\nfrom " + main + ", line 4\n"},
+        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"QK_initialUnits"}, 0, "1 (Metric)\nfrom " + site + ", line 2\n"},
+        {{"QK_filletRadius"}, 0, "6\nfrom the built-in value of QK_filletRadius_MU\n"},
+    };
+    for (const GetCase& test : cases) {
+        std::vector<std::string> arguments = {"get"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        Outcome run = run_tool(with_defaults(arguments), {{"QKII_CAEMOTION_DEFAULTS_FILE", site}});
+        EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments[0];
     }
 }
 
