@@ -476,6 +476,12 @@ TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
     EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
 }
 
+std::string trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Reads a defaults file with the library's own reader.
 std::vector<std::pair<std::string, std::string>> read_pairs(const fs::path& path)
 {
@@ -505,7 +511,11 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+        // Blanks around a list separate no items: the file leaves them out.
+        std::string builtIn = declared[i][2];
+        if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
+            builtIn = trimmed(builtIn);
+        EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
 }
 
