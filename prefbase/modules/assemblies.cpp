@@ -145,6 +145,8 @@ CD_definition_s* g_table = nullptr;
 
 void build_assemblies_tables(CD_module_s* module) { install_rows(module, kAssemblies, g_table); }
 
+std::span<const Row> assemblies_rows() { return kAssemblies; }
+
 } // namespace prefbase::modules
 
 extern "C" PREFBASE_API Assembly_CD_Data_s* cdUIgetAssemblyCDvalues(void) { return &prefbase::modules::g_record; }

@@ -140,6 +140,8 @@ char* keyword_of(const CD_keyword_s* keywords, int value)
 
 void build_load_options_tables(CD_module_s* module) { install_rows(module, kLoadOptionsTable, g_table); }
 
+std::span<const Row> load_options_rows() { return kLoadOptionsTable; }
+
 } // namespace prefbase::modules
 
 using namespace prefbase::modules;
