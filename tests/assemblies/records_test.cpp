@@ -62,7 +62,9 @@ const std::string kLongSetName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"; // 36 c
 
 const std::string kAssemblies = "Assemblies_WorkPartEmphasis: no\n"
                                 "Assemblies_WorkPartMaintain: YES\n"
-                                "Assemblies_PartNameFormat: " + kLongFormat + "\n"
+                                "Assemblies_PartNameFormat: " +
+                                kLongFormat +
+                                "\n"
                                 "Assemblies_PartNameMatch: ab\n"
                                 "Assemblies_VersionType: Military\n"
                                 "Assemblies_MemberSelect: maybe\n"
@@ -73,7 +75,9 @@ const std::string kAssemblies = "Assemblies_WorkPartEmphasis: no\n"
                                 "Assemblies_ClrAnlInterfColor: 7\n"
                                 "Assemblies_ClrAnlAttenColor: 999\n"
                                 "Assemblies_WeightDataAccuracy: 0.9999\n"
-                                "Assemblies_ModelReferenceSet: " + kLongSetName + "\n"
+                                "Assemblies_ModelReferenceSet: " +
+                                kLongSetName +
+                                "\n"
                                 "Assemblies_SimplifiedReferenceSet: Simple\n"
                                 "Assemblies_WarnAutoWorkPartChange: no\n"
                                 "Assemblies_ClrAnlDefClrZone_EU: 0.5\n"
@@ -83,30 +87,30 @@ const std::string kAssemblies = "Assemblies_WorkPartEmphasis: no\n"
 // target has unit twins.
 void expect_loaded_record(const Assembly_CD_Data_s* record)
 {
-    EXPECT_EQ(read_at<int32_t>(record, 0), 0);  // WorkPartEmphasis "no"
-    EXPECT_EQ(read_at<int32_t>(record, 8), 1);  // WorkPartMaintain "YES"
+    EXPECT_EQ(read_at<int32_t>(record, 0), 0); // WorkPartEmphasis "no"
+    EXPECT_EQ(read_at<int32_t>(record, 8), 1); // WorkPartMaintain "YES"
     EXPECT_EQ(read_at<int32_t>(record, 16), 1023);
     EXPECT_EQ(text_at(record, 16), kLongFormat.substr(0, 1023));
     EXPECT_EQ(read_at<char>(record, 20 + 1023), '\0'); // the last byte is never written
     EXPECT_EQ(text_at(record, 1044), "ab");
     EXPECT_EQ(read_at<char>(record, 1048 + 2), '\0'); // a shorter text is terminated
-    EXPECT_EQ(text_at(record, 2072), "");              // VersionSubstitution, empty built in
-    EXPECT_EQ(read_at<int32_t>(record, 4128), 4);      // VersionType "Military"
-    EXPECT_EQ(read_at<int32_t>(record, 4132), 1);      // UpdateSwitch, built in "yes"
-    EXPECT_EQ(read_at<int32_t>(record, 4136), 0);      // MemberSelect "maybe" gives way to "no"
-    EXPECT_EQ(read_at<int32_t>(record, 4140), 1);      // DisplayReadOnly, built in "yes"
-    EXPECT_EQ(read_at<int32_t>(record, 6236), 11);     // ClrAnlMode "best_available"
-    EXPECT_EQ(read_at<int32_t>(record, 6240), 1);      // ClrAnlExclMatingPairs
-    EXPECT_EQ(read_at<int32_t>(record, 6244), 1);      // ClrAnlExclWithinComp, built in
-    EXPECT_EQ(read_at<int32_t>(record, 6252), 0);      // ClrAnlExclWithinGroup, built in
-    EXPECT_EQ(read_at<int32_t>(record, 6276), 1);      // ClrAnlSaveInterf
-    EXPECT_EQ(read_at<int32_t>(record, 6280), 12);     // ClrAnlInterfLayer
-    EXPECT_EQ(read_at<int32_t>(record, 6284), 7);      // ClrAnlInterfColor
-    EXPECT_EQ(read_at<int32_t>(record, 6288), 155);    // ClrAnlAttenColor: 999 is no colour, built in
-    EXPECT_EQ(read_at<int32_t>(record, 6292), 98);     // ClrAnlParentColor, built in
-    EXPECT_EQ(text_at(record, 6296), "$FILENAME");     // partDescriptiveName, built in
-    EXPECT_EQ(read_at<int32_t>(record, 6436), 0);      // GenerateWeightData, built in
-    EXPECT_EQ(read_at<double>(record, 6440), 0.9999);  // WeightDataAccuracy, read as written
+    EXPECT_EQ(text_at(record, 2072), "");             // VersionSubstitution, empty built in
+    EXPECT_EQ(read_at<int32_t>(record, 4128), 4);     // VersionType "Military"
+    EXPECT_EQ(read_at<int32_t>(record, 4132), 1);     // UpdateSwitch, built in "yes"
+    EXPECT_EQ(read_at<int32_t>(record, 4136), 0);     // MemberSelect "maybe" gives way to "no"
+    EXPECT_EQ(read_at<int32_t>(record, 4140), 1);     // DisplayReadOnly, built in "yes"
+    EXPECT_EQ(read_at<int32_t>(record, 6236), 11);    // ClrAnlMode "best_available"
+    EXPECT_EQ(read_at<int32_t>(record, 6240), 1);     // ClrAnlExclMatingPairs
+    EXPECT_EQ(read_at<int32_t>(record, 6244), 1);     // ClrAnlExclWithinComp, built in
+    EXPECT_EQ(read_at<int32_t>(record, 6252), 0);     // ClrAnlExclWithinGroup, built in
+    EXPECT_EQ(read_at<int32_t>(record, 6276), 1);     // ClrAnlSaveInterf
+    EXPECT_EQ(read_at<int32_t>(record, 6280), 12);    // ClrAnlInterfLayer
+    EXPECT_EQ(read_at<int32_t>(record, 6284), 7);     // ClrAnlInterfColor
+    EXPECT_EQ(read_at<int32_t>(record, 6288), 155);   // ClrAnlAttenColor: 999 is no colour, built in
+    EXPECT_EQ(read_at<int32_t>(record, 6292), 98);    // ClrAnlParentColor, built in
+    EXPECT_EQ(text_at(record, 6296), "$FILENAME");    // partDescriptiveName, built in
+    EXPECT_EQ(read_at<int32_t>(record, 6436), 0);     // GenerateWeightData, built in
+    EXPECT_EQ(read_at<double>(record, 6440), 0.9999); // WeightDataAccuracy, read as written
     EXPECT_EQ(text_at(record, 6448), kLongSetName.substr(0, 31));
     EXPECT_EQ(text_at(record, 7556), "Simple");
     EXPECT_EQ(read_at<int32_t>(record, 7596), 1); // RestoreApplication, built in

@@ -176,12 +176,15 @@ TEST(AssemblyTables, ValidationReportsAssembliesButNeverLoadOptions)
               "[\"0.9\",\"0.99\",\"0.999\",\"0.9999\",\"0.99999\",\"0.999999\"].");
     EXPECT_EQ(problem_of("Assemblies_ProductOutlineLayer", 4),
               "\t  Problem: Value [257] is not less than or equal to 256");
-    for (auto [name, onLine] : {std::pair{"Assemblies_ClrAnlAttenColor", 2}, {"Assemblies_ClrAnlInterfLayer", 5},
-                                {"Assemblies_PartNameFormat", 6}, {"Assemblies_ModelReferenceSet", 7},
+    for (auto [name, onLine] : {std::pair{"Assemblies_ClrAnlAttenColor", 2},
+                                {"Assemblies_ClrAnlInterfLayer", 5},
+                                {"Assemblies_PartNameFormat", 6},
+                                {"Assemblies_ModelReferenceSet", 7},
                                 {"Assemblies_VersionType", 8}})
         EXPECT_EQ(problem_of(name, onLine), "(not reported)") << name;
     EXPECT_EQ(report.find("LoadOptions_"), std::string::npos);
     // Everything the files leave out is reported as missing.
-    EXPECT_NE(report.find("Customer Default [Assemblies_UpdateSwitch]: \n\t  Problem: Default is missing from the file."),
-              std::string::npos);
+    EXPECT_NE(
+        report.find("Customer Default [Assemblies_UpdateSwitch]: \n\t  Problem: Default is missing from the file."),
+        std::string::npos);
 }
