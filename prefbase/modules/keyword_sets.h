@@ -16,7 +16,8 @@ namespace prefbase::modules::keywords {
 // ---- Switches ----------------------------------------------------------------
 
 inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
-// The switches of the system-wide (QK) defaults: "off" is 2.
+// The switches of the system-wide (QK) and modeling (Solids, Analysis, Axs)
+// defaults: "off" is 2.
 inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
 // The codes of kYesNo, listed "no" first.
@@ -65,6 +66,17 @@ inline constexpr CD_keyword_s kObjectWidths[] = {{"normal", 0}, {"thick", 1}, {"
 inline constexpr CD_keyword_s kObjectWidthsOrDefault[] = {
     {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {},
 };
+
+// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
+
+// "original": as the edge's object is drawn.
+inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
+inline constexpr CD_keyword_s kEdgeFonts[] = {
+    {"original", 0},    {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
 
 // ---- Units ------------------------------------------------------------------------
 
