@@ -7,8 +7,6 @@ namespace prefbase::modules {
 void build_dfm_tables(CD_module_s*) {}
 void build_cam_tables(CD_module_s*) {}
 void build_smd_tables(CD_module_s*) {}
-void build_cae_tables(CD_module_s*) {}
-void build_die_tables(CD_module_s*) {}
 void build_zrsm_tables(CD_module_s*) {}
 
 } // namespace prefbase::modules

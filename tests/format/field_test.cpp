@@ -145,7 +145,7 @@ TEST(DecimalPlaces, BroughtIntoOneToFourteen)
         int decimals;
         int checked;
         int valid;
-    } cases[] = {{0, 1, 0},  {20, 14, 0},  {-3, 3, 0},  {7, 7, 1},       {1, 1, 1},
+    } cases[] = {{0, 1, 0},   {20, 14, 0}, {-3, 3, 0},   {7, 7, 1},        {1, 1, 1},
                  {14, 14, 1}, {15, 14, 0}, {-14, 14, 0}, {INT_MIN, 14, 0}, {INT_MAX, 14, 0}};
     for (const auto& c : cases) {
         int checked = -1;
@@ -192,11 +192,16 @@ TEST_F(Formatting, PrintfTexts)
     const struct {
         double value;
         const char* text;
-    } plain[] = {{100.0, "100"},          {0.25, "0.25"},
-                 {-7.5, "-7.5"},          {123.45, "123.45"},
-                 {0.0, "0"},              {5e13, "50000000000000"},
-                 {1e20, "100000000000000000000"}, {1e30, "1000000000000000019884624838656"},
-                 {1e47, "1e+47"},         {kNaN, "nan"}};
+    } plain[] = {{100.0, "100"},
+                 {0.25, "0.25"},
+                 {-7.5, "-7.5"},
+                 {123.45, "123.45"},
+                 {0.0, "0"},
+                 {5e13, "50000000000000"},
+                 {1e20, "100000000000000000000"},
+                 {1e30, "1000000000000000019884624838656"},
+                 {1e47, "1e+47"},
+                 {kNaN, "nan"}};
     for (const auto& c : plain) {
         char buffer[FORMAT_BUFFER_SIZE];
         EXPECT_STREQ(FORMAT_real_for_printf(c.value, buffer), c.text);

@@ -63,10 +63,7 @@ struct LoadCase {
     int listingDecimals;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out)
-{
-    *out << "flag_" << c.flag << "_decimals_" << c.decimals;
-}
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << "flag_" << c.flag << "_decimals_" << c.decimals; }
 
 class Loaded : public ManagerDefaults, public ::testing::WithParamInterface<LoadCase> {};
 
