@@ -6,6 +6,8 @@
 #ifndef PREFBASE_MODULES_KEYWORD_SETS_H
 #define PREFBASE_MODULES_KEYWORD_SETS_H
 
+#include <cstdint>
+
 #include "prefbase/catalogue.h"
 #include "prefbase/modules/table_rows.h"
 
@@ -17,7 +19,8 @@ inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
 // The same words listed the other way round; users see this order.
 inline constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
-// Switches coded from 1: "off" (or "No") is 2, not 0.
+// Switches coded from 1: "off" (or "No") is 2, not 0 (QK, the modeling
+// modules, DIE).
 inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 inline constexpr CD_keyword_s kYesOneNoTwo[] = {{"Yes", 1}, {"No", 2}, {}};
 
@@ -43,6 +46,27 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
+// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
+
+// "original": as the edge's object is drawn.
+inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
+inline constexpr CD_keyword_s kEdgeFonts[] = {
+    {"original", 0},    {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
+
+// ---- Line fonts and widths numbered as the display numbers them --------------------
+// Widths from 0, "normal" first. For settings that have no "default" of their
+// own: the general object setting, section lines.
+
+inline constexpr CD_keyword_s kLineFonts[] = {
+    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
+    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kLineWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
+
 // ---- Display of objects ------------------------------------------------------------
 // The colour, font and width of a kind of object start on "default": the
 // object keeps the colour, font or width it would have had. A colour may
@@ -57,17 +81,6 @@ inline constexpr CD_keyword_s kObjectFonts[] = {
 };
 inline constexpr CD_keyword_s kObjectWidths[] = {
     {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
-
-// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
-
-// "original": as the edge's object is drawn.
-inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
-inline constexpr CD_keyword_s kEdgeFonts[] = {
-    {"original", 0},    {"solid", 1},         {"dashed", 2},
-    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
-    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
-};
-inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
 
 // ---- Units ------------------------------------------------------------------------
 

@@ -42,8 +42,9 @@ constexpr CD_keyword_s kDensityUnits[] = {
     {"kg-m", PXDENS_KILOGRAMS_PER_CUBIC_METRE},
     {},
 };
-// Searched before the colour numbers.
-constexpr CD_keyword_s kMidsurfaceColours[] = {{"default", MIDSRF_DEFAULT_COLOR}, {}};
+// "default" (kObjectColours) leaves a midsurface in the colour it would
+// have anyway, as the block's C callers know it.
+static_assert(kNoOverride == MIDSRF_DEFAULT_COLOR);
 constexpr CD_keyword_s kCurvatureDisplays[] = {{"crvtr_comb", 0}, {"radius_comb", 1}, {}};
 constexpr CD_keyword_s kDynamicUpdates[] = {{"None", 0}, {"Incremental", 1}, {"Continuous", 2}, {}};
 constexpr CD_keyword_s kImmediateChildren[] = {{"First_Level", 0}, {"All", 1}, {}};
@@ -51,7 +52,6 @@ constexpr CD_keyword_s kIntersectionMethods[] = {{"3D", 0}, {"WCS", 1}, {"Vector
 constexpr CD_keyword_s kSplineExtensions[] = {{"Natural", 0}, {"Linear", 1}, {"Circular", 2}, {"None", 3}, {}};
 constexpr CD_keyword_s kInputCurves[] = {{"Retain", 0}, {"Blank", 1}, {"Delete", 2}, {"Replace", 3}, {}};
 constexpr CD_keyword_s kAssocInputCurves[] = {{"Retain", 0}, {"Blank", 1}, {}};
-constexpr CD_keyword_s kTransferable[] = {{"Yes", 1}, {"No", 2}, {}};
 
 // ---- Bounds -----------------------------------------------------------------------
 
@@ -109,7 +109,7 @@ constexpr Row kSolids[] = {
     {"FP_SideTwoColor",                   "83",              QK_COLOR,    field(midsrf.sideTwoColor),                 colour_numbers_only()},
     {"FP_DefFaceOneColor",                "98",              QK_COLOR,    field(midsrf.defFaceOneColor),              colour_numbers_only()},
     {"FP_DefFaceTwoColor",                "83",              QK_COLOR,    field(midsrf.defFaceTwoColor),              colour_numbers_only()},
-    {"FP_MidsurfaceColor",                "155",             QK_COLOR,    field(midsrf.midsurfaceColor),              one_of(kMidsurfaceColours)},
+    {"FP_MidsurfaceColor",                "155",             QK_COLOR,    field(midsrf.midsurfaceColor),              one_of(kObjectColours)},
     {"Pmark_Frequency",                   "1",               QK_FINTEGER, nullptr,                                    lower(kAboveZero)},
     {"THD_Symbolic_MethodOptions",        kThreadMethods,    QK_LIST,     nullptr,                                    nullptr},
     {"THD_Symbolic_FormOptions",          kThreadForms,      QK_LIST,     nullptr,                                    nullptr},
@@ -147,7 +147,7 @@ constexpr Row kSolids[] = {
     {"TrimCurve_InputCurves",             "Replace",         QK_VALUE,    nullptr,                                    one_of(kInputCurves)},
     {"TrimCurve_AssocInputCurves",        "Retain",          QK_VALUE,    nullptr,                                    one_of(kAssocInputCurves)},
     {"edit_ff_associative",               "0",               QK_FINTEGER, nullptr,                                    range(kZeroOrOne)},
-    {"QKMGRTransferablePFT",              "no",              QK_VALUE,    nullptr,                                    one_of(kTransferable)},
+    {"QKMGRTransferablePFT",              "no",              QK_VALUE,    nullptr,                                    one_of(kYesOneNoTwo)},
     {"usePartDefaultsForNewFace",         "off",             QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},
     {"useToolBodyFaceProperties",         "off",             QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},
     {"AutomaticallyMakeDatumsInternal",   "on",              QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},

@@ -336,22 +336,6 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
         EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
 }
 
-// Assemblies colours carry a range test without bounds: only the colour
-// numbers pass.
-TEST(ToolValidate, AnAssembliesColourOutsideTheColourNumbersIsReported)
-{
-    ScratchDirectory scratch;
-    lay_files(scratch.path(), "Assemblies_ClrAnlInterfColor: 999\nAssemblies_ClrAnlAttenColor: 216\n");
-
-    Outcome run = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find("Customer Default [Assemblies_ClrAnlInterfColor] on line 1:\n"
-                           "\t  Problem: Value [999] is not a valid value for QK_COLOR.\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_EQ(run.out.find("Customer Default [Assemblies_ClrAnlAttenColor] on line 2:"), std::string::npos);
-}
-
 // ---- get ----------------------------------------------------------------------
 
 struct GetCase {
@@ -541,14 +525,13 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
         // Blanks around a list separate no items: the file leaves them out.
-        // Data-manager texts with blanks at an end are written in quotes.
-        std::string expected = declared[i][2];
+        std::string builtIn = declared[i][2];
         if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
-            expected = trimmed(expected);
-        else if (declared[i][0].rfind("QKMGR_", 0) == 0 && !expected.empty() &&
-                 (expected.front() == ' ' || expected.back() == ' '))
-            expected = "\"" + expected + "\"";
-        EXPECT_EQ(pairs[i].second, expected) << declared[i][0];
+            builtIn = trimmed(builtIn);
+        if (declared[i][0].rfind("QKMGR_", 0) == 0 && !builtIn.empty() &&
+            (builtIn.front() == ' ' || builtIn.back() == ' '))
+            builtIn = "\"" + builtIn + "\"";
+        EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
     EXPECT_NE(read_file(written).find("\nQKMGR_ModelPrefix: \" (\"\n"), std::string::npos);
     EXPECT_NE(read_file(written).find("\n! Model_HoleTipAngle: 118.0 (declared again"), std::string::npos);

@@ -22,19 +22,19 @@ namespace {
 
 bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-// The built-in value as the file writes it. Blanks around a list separate no
+// The built-in value as the file gives it. Blanks around a list separate no
 // items and the reader drops them, so a list is written without them. The
 // data-manager texts (QKMGR) are saved without the double quotes around
 // them, so a file keeps the blanks at the ends of such a text by quoting it.
 std::string written_value(const Declared& entry)
 {
-    const CD_definition_s& definition = *entry.definition;
-    std::string value = built_in_text(definition);
-    if (definition.type == QK_LIST || definition.type == QK_DIR_LIST) {
-        size_t first = value.find_first_not_of(" \t\n\v\f\r");
+    std::string value = built_in_text(*entry.definition);
+    if (entry.definition->type == QK_LIST || entry.definition->type == QK_DIR_LIST) {
+        const char* blanks = " \t\n\v\f\r";
+        size_t first = value.find_first_not_of(blanks);
         if (first == std::string::npos)
             return {};
-        return value.substr(first, value.find_last_not_of(" \t\n\v\f\r") - first + 1);
+        return value.substr(first, value.find_last_not_of(blanks) - first + 1);
     }
     bool blankAtAnEnd = !value.empty() && (is_blank(value.front()) || is_blank(value.back()));
     if (blankAtAnEnd && std::strcmp(entry.module->name, "QKMGR") == 0)
