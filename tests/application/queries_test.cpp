@@ -8,6 +8,7 @@
 
 #include "prefbase/application.h"
 #include "prefbase/defaults.h"
+#include "prefbase/platform/solra.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -34,11 +35,15 @@ protected:
     }
 };
 
-std::vector<std::string> items_of(char** list)
+// The items of a list the caller received, which the caller then frees.
+std::vector<std::string> take_items(char** list)
 {
     std::vector<std::string> items;
-    for (; list && *list; ++list)
-        items.emplace_back(*list);
+    for (char** item = list; item && *item; ++item) {
+        items.emplace_back(*item);
+        SM_free(*item);
+    }
+    SM_free(list);
     return items;
 }
 
@@ -83,9 +88,9 @@ TEST_F(EveryCall, ValuesGoWhereTheCallerSays)
     THD_cd_opts_t options = {};
     THD_cd_opts_t* slots = &options;
     cdUIaskTHDoptions(&slots);
-    EXPECT_EQ(items_of(options.methodOptions),
+    EXPECT_EQ(take_items(options.methodOptions),
               (std::vector<std::string>{"\"Cut\"", "\"Rolled\"", "\"Ground\"", "\"Milled\""}));
-    EXPECT_EQ(items_of(options.formOptions), (std::vector<std::string>{"Metric", "Whitworth"}));
+    EXPECT_EQ(take_items(options.formOptions), (std::vector<std::string>{"Metric", "Whitworth"}));
 
     // Asked again at every call.
     cdUIupdate(const_cast<char*>("Solids_handle_CheckOnUpdate"), const_cast<char*>("0"), 60);

@@ -49,6 +49,13 @@ std::string text_at(const void* block, size_t offset)
     return std::string(reinterpret_cast<const char*>(bytes_of(block) + offset + 4), static_cast<size_t>(length));
 }
 
+void free_list(char** list)
+{
+    for (char** item = list; item && *item; ++item)
+        SM_free(*item);
+    SM_free(list);
+}
+
 bool all_zero(const void* block, size_t offset, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
@@ -258,6 +265,11 @@ TEST(LoadOptionRecord, FilledOnFirstUseAndRefreshedOnlyWhenSet)
     EXPECT_EQ(record->loadOption, 2);
     EXPECT_EQ(cdUIsetLoadOptionCDvalues(), record);
     EXPECT_EQ(record->loadOption, 1);
+    // A refresh hands out new lists; the earlier ones are the caller's.
+    EXPECT_NE(record->searchPaths, paths);
+    EXPECT_STREQ(record->searchPaths[1], "/b");
+    free_list(paths);
+    free_list(sets);
 }
 
 // The C translation unit lays both records out where the library does.
