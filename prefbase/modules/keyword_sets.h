@@ -6,8 +6,6 @@
 #ifndef PREFBASE_MODULES_KEYWORD_SETS_H
 #define PREFBASE_MODULES_KEYWORD_SETS_H
 
-#include <cstdint>
-
 #include "prefbase/catalogue.h"
 #include "prefbase/modules/table_rows.h"
 
@@ -56,16 +54,6 @@ inline constexpr CD_keyword_s kEdgeFonts[] = {
     {"long_dashed", 6}, {"dotted_dashed", 7}, {},
 };
 inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
-
-// ---- Line fonts and widths numbered as the display numbers them --------------------
-// Widths from 0, "normal" first. For settings that have no "default" of their
-// own: the general object setting, section lines.
-
-inline constexpr CD_keyword_s kLineFonts[] = {
-    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
-    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
-};
-inline constexpr CD_keyword_s kLineWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 
 // ---- Display of objects ------------------------------------------------------------
 // The colour, font and width of a kind of object start on "default": the

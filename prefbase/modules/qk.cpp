@@ -57,6 +57,13 @@ constexpr char kBuiltInFonts[] = "QK DEFAULT";
 
 // The unit rules of a load: 1 metric, 2 English.
 constexpr CD_keyword_s kInitialUnits[] = {{"English", 2}, {"Metric", 1}, {}};
+// The colour, font and width that new objects take when their kind keeps
+// its "default": widths from 0, "normal" first, as the display numbers them.
+constexpr CD_keyword_s kGeneralObjectFonts[] = {
+    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
+    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+constexpr CD_keyword_s kGeneralObjectWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 constexpr CD_keyword_s kFontDisplayModes[] = {{"software", 0}, {"hardware", 1}, {}};
 constexpr CD_keyword_s kSymbolDisplays[] = {{"complete", 1}, {"outline", 2}, {}};
 constexpr CD_keyword_s kRectangleMethods[] = {
@@ -175,8 +182,8 @@ constexpr Row kQk[] = {
     {"handlesColor",                         "31",                       QK_COLOR,    nullptr,                                    colour_numbers_only()},
     {"workPlaneDimColor",                    "87",                       QK_COLOR,    nullptr,                                    colour_numbers_only()},
     {"objectColor",                          "1",                        QK_COLOR,    nullptr,                                    colour_numbers_only()},
-    {"objectLineFont",                       "solid",                    QK_VALUE,    nullptr,                                    one_of(kLineFonts)},
-    {"objectWidth",                          "normal",                   QK_VALUE,    nullptr,                                    one_of(kLineWidths)},
+    {"objectLineFont",                       "solid",                    QK_VALUE,    nullptr,                                    one_of(kGeneralObjectFonts)},
+    {"objectWidth",                          "normal",                   QK_VALUE,    nullptr,                                    one_of(kGeneralObjectWidths)},
     {"pointColor",                           "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
     {"lineColor",                            "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
     {"lineFont",                             "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
