@@ -40,8 +40,8 @@ void write_pair(std::ostream& out, const std::string& name, const std::string& v
 // colours, texts with blanks, directory lists.
 std::string sample_value(std::mt19937& random)
 {
-    static const char* const kKeywords[] = {"suppressLeadingZeros", "displayZeros", "English", "Metric",
-                                            "arrowAuto", "on", "off", "horizontal"};
+    static const char* const kKeywords[] = {
+        "suppressLeadingZeros", "displayZeros", "English", "Metric", "arrowAuto", "on", "off", "horizontal"};
     static const char* const kTexts[] = {"Helvetica Bold 12", "${QKII_BASE_DIR}/drafting/standards",
                                          "\"part name\" \"drawing number\" revision", "SH1"};
     switch (random() % 6) {
@@ -61,15 +61,15 @@ std::string sample_value(std::mt19937& random)
 std::string generate_reader_file()
 {
     static const char* const kModules[] = {"Drafting", "QK", "Model", "Solids", "CAM", "Assemblies", "DIE", "CAE"};
-    static const char* const kWords[] = {"dimension", "tolerance", "arrow", "text", "leader", "extension",
-                                         "decimalPlaces", "angular", "font", "colour", "width", "site"};
+    static const char* const kWords[] = {"dimension",     "tolerance", "arrow", "text",   "leader", "extension",
+                                         "decimalPlaces", "angular",   "font",  "colour", "width",  "site"};
     std::string path = scratch_dir() + "/reader.dft";
     std::ofstream out(path, std::ios::binary);
     std::mt19937 random(20240611);
     size_t written = 0;
     for (int line = 0; written < kReaderFileBytes; ++line) {
-        std::string name = std::string(kModules[random() % 8]) + "_" + kWords[random() % 12] +
-                           kWords[random() % 12] + std::to_string(line);
+        std::string name = std::string(kModules[random() % 8]) + "_" + kWords[random() % 12] + kWords[random() % 12] +
+                           std::to_string(line);
         if (random() % 4 == 0)
             name += random() % 2 ? "_EU" : "_MU";
         std::string value = sample_value(random);
@@ -105,23 +105,46 @@ std::string value_for(const CD_definition_s& definition)
     }
 }
 
-std::string startup_path(int file) { return scratch_dir() + "/defaults" + std::to_string(file) + ".dft"; }
+const char* catalogue_name(Catalogue catalogue) { return catalogue == Catalogue::Full ? "full" : "drafting"; }
 
-// Every declared default once, dealt out over the seven files in turn.
-void write_startup_files()
+std::string startup_path(Catalogue catalogue, int file)
 {
-    cdUIdbInit();
+    return scratch_dir() + "/" + catalogue_name(catalogue) + std::to_string(file) + ".dft";
+}
+
+std::string count_path(Catalogue catalogue) { return scratch_dir() + "/" + catalogue_name(catalogue) + ".count"; }
+
+bool in_catalogue(const CD_module_s& module, Catalogue catalogue)
+{
+    return catalogue == Catalogue::Full || std::strcmp(module.name, "Drafting") == 0;
+}
+
+// Every default of the catalogue once, dealt out over the seven files in
+// turn; the number of defaults goes beside them.
+void write_startup_files(Catalogue catalogue)
+{
     std::ofstream files[7];
     for (int i = 0; i < 7; ++i)
-        files[i].open(startup_path(i), std::ios::binary);
+        files[i].open(startup_path(catalogue, i), std::ios::binary);
     int count = 0;
-    for (CD_module_s* module = engine::catalogue() + 1; module->name[0]; ++module)
+    for (CD_module_s* module = engine::catalogue() + 1; module->name[0]; ++module) {
+        if (!in_catalogue(*module, catalogue))
+            continue;
         for (int slot = 0; slot < 3; ++slot)
             for (int i = 0; module->tables[slot] && i < module->counts[slot]; ++i, ++count) {
                 const CD_definition_s& definition = module->tables[slot][i];
-                write_pair(files[count % 7], std::string(module->name) + "_" + definition.name,
-                           value_for(definition));
+                write_pair(files[count % 7], std::string(module->name) + "_" + definition.name, value_for(definition));
             }
+    }
+    std::ofstream(count_path(catalogue)) << count << '\n';
+}
+
+void build_nothing(CD_module_s* module)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        module->tables[slot] = nullptr;
+        module->counts[slot] = 0;
+    }
 }
 
 } // namespace
@@ -153,16 +176,40 @@ void prepare_startup_files()
     scratch_dir();
     pid_t child = fork();
     if (child == 0) {
-        write_startup_files();
+        cdUIdbInit();
+        write_startup_files(Catalogue::Full);
+        write_startup_files(Catalogue::DraftingOnly);
         std::_Exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("cannot generate the start-up files");
-    for (int i = 0; i < 7; ++i)
-        setenv(kDefaultsVariables[i], startup_path(i).c_str(), 1);
+    use_startup_files(Catalogue::Full);
     prepared = true;
+}
+
+void use_startup_files(Catalogue catalogue)
+{
+    for (int i = 0; i < 7; ++i)
+        setenv(kDefaultsVariables[i], startup_path(catalogue, i).c_str(), 1);
+}
+
+int declared_defaults(Catalogue catalogue)
+{
+    int count = 0;
+    std::ifstream(count_path(catalogue)) >> count;
+    return count;
+}
+
+void restrict_to_drafting()
+{
+    for (CD_module_s* module = engine::catalogue() + 1; module->name[0]; ++module) {
+        if (in_catalogue(*module, Catalogue::DraftingOnly))
+            continue;
+        module->buildTables = build_nothing;
+        module->afterLoad = nullptr;
+    }
 }
 
 void read_whole_file(const char* path, std::string& buffer)

@@ -10,10 +10,10 @@
 namespace prefbase::bench {
 
 // The environment variables of the seven defaults files, in loading order.
-inline const char* const kDefaultsVariables[7] = {
-    "QKII_DEFAULTS_FILE",         "QKII_MODELING_DEFAULTS_FILE", "QKII_CAM_DEFAULTS_FILE",
-    "QKII_SMD_DEFAULTS_FILE",     "QKII_BODYDES_DEFAULTS_FILE",  "QKII_DIE_DEFAULTS_FILE",
-    "QKII_CAEMOTION_DEFAULTS_FILE"};
+inline const char* const kDefaultsVariables[7] = {"QKII_DEFAULTS_FILE",          "QKII_MODELING_DEFAULTS_FILE",
+                                                  "QKII_CAM_DEFAULTS_FILE",      "QKII_SMD_DEFAULTS_FILE",
+                                                  "QKII_BODYDES_DEFAULTS_FILE",  "QKII_DIE_DEFAULTS_FILE",
+                                                  "QKII_CAEMOTION_DEFAULTS_FILE"};
 
 // The directory that holds every generated file; removed at exit.
 const std::string& scratch_dir();
@@ -22,15 +22,30 @@ const std::string& scratch_dir();
 // the same as an INI file (no comments, lines under 200 characters).
 const std::string& reader_file();
 
-// Seven defaults files that together set every declared default once, and
-// the environment variables pointing at them. Generated in a child process
-// so that this process starts with the engine untouched.
+// The catalogues that start-up is measured over: every module, or only the
+// Drafting module (the rest declared empty), to show how start-up grows with
+// the number of declared defaults.
+enum class Catalogue { Full, DraftingOnly };
+
+// Seven defaults files that together set every default of each catalogue
+// once, and the environment variables pointing at the full catalogue's files.
+// Generated in a child process so that this process starts with the engine
+// untouched.
 void prepare_startup_files();
+
+// Points the seven environment variables at the files of `catalogue`.
+void use_startup_files(Catalogue catalogue);
+
+// How many defaults `catalogue` declares (known after prepare_startup_files).
+int declared_defaults(Catalogue catalogue);
+
+// Empties every module of the catalogue but New and Drafting, before the
+// engine builds its tables; for a child process that measures start-up.
+void restrict_to_drafting();
 
 // The floor of reading defaults: the whole file with fread, lines split
 // with memchr, each "name: value" line handed to `pair`.
-template <typename Pair>
-void split_pairs(std::string_view text, Pair&& pair);
+template <typename Pair> void split_pairs(std::string_view text, Pair&& pair);
 
 // Whole file into `buffer` with one fread.
 void read_whole_file(const char* path, std::string& buffer);
@@ -62,8 +77,7 @@ inline std::string_view trimmed(const char* begin, const char* end)
     return {begin, static_cast<size_t>(end - begin)};
 }
 
-template <typename Pair>
-void split_pairs(std::string_view text, Pair&& pair)
+template <typename Pair> void split_pairs(std::string_view text, Pair&& pair)
 {
     const char* p = text.data();
     const char* end = p + text.size();

@@ -59,8 +59,8 @@ private:
 void row(const char* measurement, const std::string& ours, const std::string& peer, double ratio, const char* goal,
          bool met)
 {
-    std::printf("| %-22s | %-16s | %-18s | %6.2f | %-8s | %-4s |\n", measurement, ours.c_str(), peer.c_str(),
-                ratio, goal, met ? "met" : "MISS");
+    std::printf("| %-22s | %-16s | %-18s | %6.2f | %-8s | %-4s |\n", measurement, ours.c_str(), peer.c_str(), ratio,
+                goal, met ? "met" : "MISS");
 }
 
 std::string format(const char* pattern, double value)
@@ -72,8 +72,8 @@ std::string format(const char* pattern, double value)
 
 void print_table(const RatioReporter& results)
 {
-    std::printf("\n| %-22s | %-16s | %-18s | %6s | %-8s | %-4s |\n", "measurement", "prefbase", "peer", "ratio",
-                "goal", "");
+    std::printf("\n| %-22s | %-16s | %-18s | %6s | %-8s | %-4s |\n", "measurement", "prefbase", "peer", "ratio", "goal",
+                "");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(18, '-').c_str(),
                 std::string(20, '-').c_str(), std::string(8, '-').c_str(), std::string(10, '-').c_str(),
                 std::string(6, '-').c_str());
@@ -92,6 +92,14 @@ void print_table(const RatioReporter& results)
         double map = results.seconds("startup/map");
         row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 2",
             ours / map <= 2);
+    }
+    if (results.has("startup/drafting_only") && results.has("startup/prefbase")) {
+        double drafting = results.seconds("startup/drafting_only") / results.counter("startup/drafting_only:defaults");
+        double full = results.seconds("startup/prefbase") / results.counter("startup/prefbase:defaults");
+        row("start-up per default", format("full %.0f ns", full * 1e9), format("Drafting %.0f ns", drafting * 1e9),
+            full / drafting, "<= 1.25", full / drafting <= 1.25);
+        std::printf("(start-up over %.0f defaults against the Drafting module's %.0f)\n",
+                    results.counter("startup/prefbase:defaults"), results.counter("startup/drafting_only:defaults"));
     }
     if (results.has("query/prefbase") && results.has("query/map")) {
         double queries = results.counter("query/prefbase:queries");

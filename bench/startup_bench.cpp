@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <unordered_map>
 
@@ -30,8 +30,7 @@ double cpu_seconds()
 
 // Processor seconds that `work` took in a fresh child process; negative when
 // it failed.
-template <typename Work>
-double seconds_in_child(Work work)
+template <typename Work> double seconds_in_child(Work work)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -81,8 +80,7 @@ bool read_into_map()
     return !defaults.empty();
 }
 
-template <typename Work>
-void run_in_children(benchmark::State& state, Work work)
+template <typename Work> void run_in_children(benchmark::State& state, Work work)
 {
     prepare_startup_files();
     if (prefbase::engine::engine_loaded()) {
@@ -99,8 +97,27 @@ void run_in_children(benchmark::State& state, Work work)
     }
 }
 
-void startup_prefbase(benchmark::State& state) { run_in_children(state, start_engine); }
+// The same start-up over the Drafting module alone, with files that set
+// only its defaults: divided by the number of defaults, the two show whether
+// start-up grows in step with the catalogue.
+bool start_drafting_engine()
+{
+    restrict_to_drafting();
+    use_startup_files(Catalogue::DraftingOnly);
+    return start_engine();
+}
+
+void startup_prefbase(benchmark::State& state)
+{
+    run_in_children(state, start_engine);
+    state.counters["defaults"] = declared_defaults(Catalogue::Full);
+}
 void startup_map(benchmark::State& state) { run_in_children(state, read_into_map); }
+void startup_drafting(benchmark::State& state)
+{
+    run_in_children(state, start_drafting_engine);
+    state.counters["defaults"] = declared_defaults(Catalogue::DraftingOnly);
+}
 
 } // namespace
 
@@ -109,7 +126,8 @@ namespace prefbase::bench {
 void register_startup_benchmarks()
 {
     for (auto* benchmark : {benchmark::RegisterBenchmark("startup/prefbase", startup_prefbase),
-                            benchmark::RegisterBenchmark("startup/map", startup_map)})
+                            benchmark::RegisterBenchmark("startup/map", startup_map),
+                            benchmark::RegisterBenchmark("startup/drafting_only", startup_drafting)})
         benchmark->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 }
 

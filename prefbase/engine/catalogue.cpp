@@ -369,9 +369,12 @@ void reset_definitions(CD_definition_s* table, int count)
 void sort_definitions(CD_definition_s* table, int count)
 {
     NameIndex::tables_changed();
-    std::stable_sort(table, table + count, [](const CD_definition_s& left, const CD_definition_s& right) {
+    auto byName = [](const CD_definition_s& left, const CD_definition_s& right) {
         return compare_names(left.name, right.name) < 0;
-    });
+    };
+    // Tables are composed in name order; a rebuild finds them sorted.
+    if (!std::is_sorted(table, table + count, byName))
+        std::stable_sort(table, table + count, byName);
 }
 
 void install_table(CD_module_s* module, int slot, CD_definition_s* table, int count)

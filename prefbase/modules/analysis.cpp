@@ -116,10 +116,8 @@ constexpr Row kAnalysis[] = {
 
 static_assert(std::size(kAnalysis) == 71);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_analysis_tables(CD_module_s* module) { install_rows(module, kAnalysis, g_table); }
+void build_analysis_tables(CD_module_s* module) { install_rows<kAnalysis>(module); }
 
 } // namespace prefbase::modules

@@ -139,13 +139,9 @@ constexpr Row kAssemblies[] = {
 // clang-format on
 static_assert(std::size(kAssemblies) == 52);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_assemblies_tables(CD_module_s* module) { install_rows(module, kAssemblies, g_table); }
-
-std::span<const Row> assemblies_rows() { return kAssemblies; }
+void build_assemblies_tables(CD_module_s* module) { install_rows<kAssemblies>(module); }
 
 } // namespace prefbase::modules
 

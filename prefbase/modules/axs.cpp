@@ -67,10 +67,8 @@ constexpr Row kAxs[] = {
 
 static_assert(std::size(kAxs) == 29);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_axs_tables(CD_module_s* module) { install_rows(module, kAxs, g_table); }
+void build_axs_tables(CD_module_s* module) { install_rows<kAxs>(module); }
 
 } // namespace prefbase::modules

@@ -18,7 +18,6 @@
 // text, and a keyword query of them can never match, so it delivers 1.
 #include <iterator>
 
-#include "prefbase/modules/declared_rows.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -786,12 +785,8 @@ constexpr Row kCae[] = {
 // clang-format on
 static_assert(std::size(kCae) == 665);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_cae_tables(CD_module_s* module) { install_rows(module, kCae, g_table); }
-
-std::span<const Row> declared_cae_rows() { return kCae; }
+void build_cae_tables(CD_module_s* module) { install_rows<kCae>(module); }
 
 } // namespace prefbase::modules

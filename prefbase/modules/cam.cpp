@@ -8,7 +8,6 @@
 // (inches and millimetres); angles, counts and switches have one name.
 #include <iterator>
 
-#include "prefbase/modules/declared_rows.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -475,12 +474,8 @@ constexpr Row kCam[] = {
 // clang-format on
 static_assert(std::size(kCam) == 392);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_cam_tables(CD_module_s* module) { install_rows(module, kCam, g_table); }
-
-std::span<const Row> declared_cam_rows() { return kCam; }
+void build_cam_tables(CD_module_s* module) { install_rows<kCam>(module); }
 
 } // namespace prefbase::modules

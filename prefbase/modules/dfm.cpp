@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "prefbase/modules/declared_rows.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -413,12 +412,8 @@ constexpr Row kDfm[] = {
 // clang-format on
 static_assert(std::size(kDfm) == 307);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_dfm_tables(CD_module_s* module) { install_rows(module, kDfm, g_table); }
-
-std::span<const Row> declared_dfm_rows() { return kDfm; }
+void build_dfm_tables(CD_module_s* module) { install_rows<kDfm>(module); }
 
 } // namespace prefbase::modules

@@ -26,7 +26,6 @@
 #include <iterator>
 
 #include "prefbase/engine/engine_internal.h"
-#include "prefbase/modules/declared_rows.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -2357,12 +2356,8 @@ constexpr Row kDie[] = {
 // clang-format on
 static_assert(std::size(kDie) == 2178);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_die_tables(CD_module_s* module) { install_rows(module, kDie, g_table); }
-
-std::span<const Row> declared_die_rows() { return kDie; }
+void build_die_tables(CD_module_s* module) { install_rows<kDie>(module); }
 
 } // namespace prefbase::modules

@@ -625,11 +625,9 @@ constexpr Row kDrafting[] = {
 // clang-format on
 static_assert(std::size(kDrafting) == 420);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_drafting_tables(CD_module_s* module) { install_rows(module, kDrafting, g_table); }
+void build_drafting_tables(CD_module_s* module) { install_rows<kDrafting>(module); }
 
 // No default feeds the text fonts or the two factors: after every load the
 // four text kinds are drawn in font 1 and the factors are 1.0.

@@ -119,10 +119,8 @@ constexpr Row kGdt[] = {
 
 static_assert(std::size(kGdt) == 67);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_gdt_tables(CD_module_s* module) { install_rows(module, kGdt, g_table); }
+void build_gdt_tables(CD_module_s* module) { install_rows<kGdt>(module); }
 
 } // namespace prefbase::modules

@@ -84,8 +84,6 @@ constexpr Row kLoadOptionsTable[] = {
 // clang-format on
 static_assert(std::size(kLoadOptionsTable) == 18);
 
-CD_definition_s* g_table = nullptr;
-
 // ---- The record -----------------------------------------------------------------
 
 LoadOption_CD_Data_s* g_record = nullptr;
@@ -138,9 +136,7 @@ char* keyword_of(const CD_keyword_s* keywords, int value)
 
 } // namespace
 
-void build_load_options_tables(CD_module_s* module) { install_rows(module, kLoadOptionsTable, g_table); }
-
-std::span<const Row> load_options_rows() { return kLoadOptionsTable; }
+void build_load_options_tables(CD_module_s* module) { install_rows<kLoadOptionsTable>(module); }
 
 } // namespace prefbase::modules
 

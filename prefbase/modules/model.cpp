@@ -180,10 +180,8 @@ constexpr Row kModel[] = {
 // clang-format on
 static_assert(std::size(kModel) == 68);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_model_tables(CD_module_s* module) { install_rows(module, kModel, g_table); }
+void build_model_tables(CD_module_s* module) { install_rows<kModel>(module); }
 
 } // namespace prefbase::modules

@@ -602,8 +602,6 @@ constexpr Row kQk[] = {
 // clang-format on
 static_assert(std::size(kQk) == 425);
 
-CD_definition_s* g_table = nullptr;
-
 // ---- After a load ---------------------------------------------------------------
 
 // The loaded font-definition name, terminated at its length.
@@ -650,9 +648,7 @@ void reset_letter_cells()
 
 } // namespace
 
-void build_qk_tables(CD_module_s* module) { install_rows(module, kQk, g_table); }
-
-std::span<const Row> qk_rows() { return kQk; }
+void build_qk_tables(CD_module_s* module) { install_rows<kQk>(module); }
 
 void qk_after_load(CD_module_s*)
 {

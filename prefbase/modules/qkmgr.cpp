@@ -105,10 +105,8 @@ consteval bool slots_follow_declaration_order()
 }
 static_assert(slots_follow_declaration_order());
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_qkmgr_tables(CD_module_s* module) { install_rows(module, kQkmgr, g_table); }
+void build_qkmgr_tables(CD_module_s* module) { install_rows<kQkmgr>(module); }
 
 } // namespace prefbase::modules

@@ -23,10 +23,8 @@ constexpr Row kReport[] = {
 // clang-format on
 static_assert(std::size(kReport) == 5);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_report_tables(CD_module_s* module) { install_rows(module, kReport, g_table); }
+void build_report_tables(CD_module_s* module) { install_rows<kReport>(module); }
 
 } // namespace prefbase::modules

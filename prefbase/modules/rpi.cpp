@@ -31,10 +31,8 @@ constexpr Row kRpi[] = {
 // clang-format on
 static_assert(std::size(kRpi) == 6);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_rpi_tables(CD_module_s* module) { install_rows(module, kRpi, g_table); }
+void build_rpi_tables(CD_module_s* module) { install_rows<kRpi>(module); }
 
 } // namespace prefbase::modules

@@ -55,10 +55,8 @@ constexpr Row kSketch[] = {
 
 static_assert(std::size(kSketch) == 27);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_sketch_tables(CD_module_s* module) { install_rows(module, kSketch, g_table); }
+void build_sketch_tables(CD_module_s* module) { install_rows<kSketch>(module); }
 
 } // namespace prefbase::modules

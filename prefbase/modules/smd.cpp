@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "prefbase/modules/declared_rows.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -504,12 +503,8 @@ constexpr Row kSmd[] = {
 // clang-format on
 static_assert(std::size(kSmd) == 363);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_smd_tables(CD_module_s* module) { install_rows(module, kSmd, g_table); }
-
-std::span<const Row> declared_smd_rows() { return kSmd; }
+void build_smd_tables(CD_module_s* module) { install_rows<kSmd>(module); }
 
 } // namespace prefbase::modules

@@ -157,10 +157,8 @@ constexpr Row kSolids[] = {
 
 static_assert(std::size(kSolids) == 68);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_solids_tables(CD_module_s* module) { install_rows(module, kSolids, g_table); }
+void build_solids_tables(CD_module_s* module) { install_rows<kSolids>(module); }
 
 } // namespace prefbase::modules

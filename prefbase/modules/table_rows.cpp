@@ -1,6 +1,8 @@
 // Composing descriptors from module table rows.
 #include "prefbase/modules/table_rows.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include "prefbase/engine/catalogue_internal.h"
@@ -24,11 +26,24 @@ std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)
     return count;
 }
 
+// The rows each module was installed from, by catalogue position.
+std::span<const Row> g_declared[engine::kModuleCount + 1];
+
+// -1 for a module record that is not one of the catalogue's (tests build
+// such records).
+int catalogue_position(const CD_module_s* module)
+{
+    for (int position = 0; position <= engine::kModuleCount; ++position)
+        if (module == &engine::catalogue()[position])
+            return position;
+    return -1;
+}
+
 } // namespace
 
 void table_row_error(const char*) { std::abort(); }
 
-CD_definition_s* compose_rows(std::span<const Row> rows)
+CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_t> order)
 {
     auto* table = persistent_array<CD_definition_s>(rows.size());
     // Bit fields and texts are described by records that the descriptor
@@ -37,7 +52,7 @@ CD_definition_s* compose_rows(std::span<const Row> rows)
     auto* texts = persistent_array<CD_string_target_s>(count_targets(rows, Target::Kind::Text));
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
+        const Row& row = rows[order[i]];
         void* returnData = row.target.address();
         if (row.target.kind() == Target::Kind::Bits) {
             *bitFields = {static_cast<int32_t*>(row.target.address()), row.target.first(), row.target.second()};
@@ -53,14 +68,25 @@ CD_definition_s* compose_rows(std::span<const Row> rows)
     return table;
 }
 
-void install_rows(CD_module_s* module, std::span<const Row> rows, CD_definition_s*& composed)
+void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
+                      CD_definition_s*& composed)
 {
     if (composed == nullptr)
-        composed = compose_rows(rows);
-    // Sorting moves whole descriptors, so each keeps its own target.
+        composed = compose_rows(rows, order);
+    // Composed in name order, the table is installed without being moved.
     engine::install_table(module, 0, composed, static_cast<int>(rows.size()));
     module->tables[1] = module->tables[2] = nullptr;
     module->counts[1] = module->counts[2] = 0;
+    if (int position = catalogue_position(module); position >= 0)
+        g_declared[position] = rows;
+}
+
+std::span<const Row> declared_rows(std::string_view moduleName)
+{
+    cdUIdbInit();
+    CD_module_s* module = engine::module_named(moduleName);
+    int position = module ? catalogue_position(module) : -1;
+    return position >= 0 ? g_declared[position] : std::span<const Row>{};
 }
 
 } // namespace prefbase::modules

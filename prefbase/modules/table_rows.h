@@ -9,14 +9,18 @@
 // the compiler at that row ("table_row_error" in the message names the
 // reason).
 //
-// The engine composes descriptors from the rows when the module's tables are
-// first built (compose_rows) and keeps them for the process.
+// A module's build step is install_rows<kTable>: the engine composes the
+// descriptors from the rows, in name order, when the tables are first built
+// and keeps them for the process.
 #ifndef PREFBASE_MODULES_TABLE_ROWS_H
 #define PREFBASE_MODULES_TABLE_ROWS_H
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "prefbase/catalogue.h"
 #include "prefbase/modules/block_fields.h"
@@ -213,13 +217,62 @@ struct Row {
     Test test;
 };
 
-// The descriptors of `rows` with their target records, in persistent
-// storage, in row order and with their values reset.
-CD_definition_s* compose_rows(std::span<const Row> rows);
+// Byte-order comparison of two names, as the engine's name comparator.
+constexpr bool name_before(const char* left, const char* right)
+{
+    while (*left != '\0' && *left == *right)
+        ++left, ++right;
+    return static_cast<unsigned char>(*left) < static_cast<unsigned char>(*right);
+}
 
-// Makes `rows` the module's only table: composed on the first call into
-// `composed`, reset and sorted at every call.
-void install_rows(CD_module_s* module, std::span<const Row> rows, CD_definition_s*& composed);
+// The positions of the rows in name order, equal names in declaration
+// order; worked out while the table compiles, so that start-up does not
+// sort. A merge sort: stable, and cheap enough for the compiler's evaluator
+// over two thousand rows.
+template <std::size_t N> consteval std::array<uint16_t, N> name_order(const Row (&rows)[N])
+{
+    static_assert(N <= UINT16_MAX, "a table holds at most 65535 rows");
+    std::array<uint16_t, N> order{}, merged{};
+    for (std::size_t i = 0; i < N; ++i)
+        order[i] = static_cast<uint16_t>(i);
+    for (std::size_t width = 1; width < N; width *= 2) {
+        for (std::size_t begin = 0; begin < N; begin += 2 * width) {
+            std::size_t middle = std::min(begin + width, N), end = std::min(begin + 2 * width, N);
+            std::size_t left = begin, right = middle, out = begin;
+            while (left < middle && right < end)
+                merged[out++] =
+                    name_before(rows[order[right]].name, rows[order[left]].name) ? order[right++] : order[left++];
+            while (left < middle)
+                merged[out++] = order[left++];
+            while (right < end)
+                merged[out++] = order[right++];
+        }
+        order = merged;
+    }
+    return order;
+}
+
+// The descriptors of `rows` with their target records, in persistent
+// storage, in the given order and with their values reset.
+CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_t> order);
+
+// Makes the rows the module's only table: composed on the first call into
+// `composed`, reset (and, were it out of order, sorted) at every call.
+void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
+                      CD_definition_s*& composed);
+
+// The build step of a module whose catalogue is one table of rows.
+template <const auto& Rows> void install_rows(CD_module_s* module)
+{
+    static constexpr auto kOrder = name_order(Rows);
+    static CD_definition_s* composed = nullptr;
+    install_composed(module, Rows, kOrder, composed);
+}
+
+// The rows that the named module's table was built from, in declaration
+// order (the table itself is sorted by name); builds the tables first. Empty
+// for a module without rows.
+std::span<const Row> declared_rows(std::string_view moduleName);
 
 } // namespace prefbase::modules
 

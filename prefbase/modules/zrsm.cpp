@@ -6,7 +6,6 @@
 // (table_rows.h). No default has a target.
 #include <iterator>
 
-#include "prefbase/modules/declared_rows.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -61,12 +60,8 @@ constexpr Row kZrsm[] = {
 // clang-format on
 static_assert(std::size(kZrsm) == 30);
 
-CD_definition_s* g_table = nullptr;
-
 } // namespace
 
-void build_zrsm_tables(CD_module_s* module) { install_rows(module, kZrsm, g_table); }
-
-std::span<const Row> declared_zrsm_rows() { return kZrsm; }
+void build_zrsm_tables(CD_module_s* module) { install_rows<kZrsm>(module); }
 
 } // namespace prefbase::modules

@@ -56,7 +56,7 @@ TEST(AssemblyTables, TypesTestsTargetsAndOrderAddUp)
 {
     const MakeUp makeUps[] = {
         {"Assemblies",
-         prefbase::modules::assemblies_rows(),
+         prefbase::modules::declared_rows("Assemblies"),
          {{QK_VALUE, 34}, {QK_STRING, 8}, {QK_FREAL, 5}, {QK_COLOR, 3}, {QK_FINTEGER, 2}},
          {{QK_SET, 35}, {QK_CHECK_FUNCTIONS, 8}, {QK_RANGE_BOUNDS, 5}, {QK_LOWER_BOUNDS, 4}},
          1,
@@ -70,7 +70,7 @@ TEST(AssemblyTables, TypesTestsTargetsAndOrderAddUp)
           {37, "ModelReferenceSet"},
           {51, "UpdateStructureOnExpand"}}},
         {"LoadOptions",
-         prefbase::modules::load_options_rows(),
+         prefbase::modules::declared_rows("LoadOptions"),
          {{QK_VALUE, 15}, {QK_LIST, 2}, {QK_DIR_LIST, 1}},
          {{QK_SET, 15}, {QK_NO_TEST, 3}},
          0,
@@ -102,8 +102,8 @@ TEST(AssemblyTables, TypesTestsTargetsAndOrderAddUp)
         for (auto [position, name] : expected.landmarks)
             EXPECT_STREQ(expected.rows[position].name, name) << position;
     }
-    EXPECT_EQ(prefbase::modules::assemblies_rows().size(), 52u);
-    EXPECT_EQ(prefbase::modules::load_options_rows().size(), 18u);
+    EXPECT_EQ(prefbase::modules::declared_rows("Assemblies").size(), 52u);
+    EXPECT_EQ(prefbase::modules::declared_rows("LoadOptions").size(), 18u);
 }
 
 // The texts of the record take one character less than their buffers, so

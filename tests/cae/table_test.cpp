@@ -12,11 +12,11 @@
 
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
-#include "prefbase/modules/declared_rows.h"
+#include "prefbase/modules/table_rows.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
-using prefbase::modules::declared_cae_rows;
+using prefbase::modules::declared_rows;
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(CaeTable, TypesTestsAndSuffixesAddUp)
 
 TEST(CaeTable, DeclarationOrderKeepsItsLandmarks)
 {
-    auto rows = declared_cae_rows();
+    auto rows = declared_rows("CAE");
     ASSERT_EQ(rows.size(), 665u);
     const std::pair<std::size_t, std::string_view> landmarks[] = {
         {0, "DefaultMesh3dColor"},
@@ -99,7 +99,7 @@ TEST(CaeTable, ElementQualityDefaultsFollowTheNamingScheme)
                             "(Tri3|Tri6|Quad4|Quad8|Tetra4|Tetra10|Hex8|Hex20|Wedge6|Wedge15)"
                             "(AspectRatio|JacobianRatio|JacobianZero|MinAngle|MaxAngle|MinMaxAngle|Skew|Taper|Warp|"
                             "TetCollapse)(Toggle)?");
-    auto rows = declared_cae_rows();
+    auto rows = declared_rows("CAE");
     std::set<std::string> thresholds, switches;
     std::map<std::string, int> perSolver;
     for (std::size_t i = 31; i <= 582; ++i) {

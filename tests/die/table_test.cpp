@@ -12,10 +12,10 @@
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
-#include "prefbase/modules/declared_rows.h"
+#include "prefbase/modules/table_rows.h"
 
 using namespace prefbase::engine;
-using prefbase::modules::declared_die_rows;
+using prefbase::modules::declared_rows;
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(DieTable, ComponentsHoldTheirDefaults)
 // later in the list.
 TEST(DieTable, DeclarationOrderRunsByComponent)
 {
-    auto rows = declared_die_rows();
+    auto rows = declared_rows("DIE");
     ASSERT_EQ(rows.size(), 2178u);
     std::vector<std::pair<std::string_view, int>> runs;
     for (const auto& row : rows) {

@@ -4,13 +4,17 @@
 // and unit and platform twins that write the same target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <vector>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/modules/table_rows.h"
 #include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
@@ -201,4 +205,25 @@ TEST(ModuleTables, UnitAndPlatformTwinsShareTheirTarget)
             }
         }
     });
+}
+
+// Tables are composed in the order worked out while they compile; it must be
+// the engine's own order: byte order of the names, equal names as declared.
+TEST(ModuleTables, CompiledNameOrderIsTheEnginesOrder)
+{
+    using prefbase::modules::Row;
+    static constexpr Row kRows[] = {
+        {"b", "", QK_NONE, nullptr, nullptr},         {"B", "", QK_NONE, nullptr, nullptr},
+        {"a_b", "", QK_NONE, nullptr, nullptr},       {"ab", "", QK_NONE, nullptr, nullptr},
+        {"a", "", QK_NONE, nullptr, nullptr},         {"b", "", QK_FINTEGER, nullptr, nullptr},
+        {"\xC3\xA9", "", QK_NONE, nullptr, nullptr}, {"b", "", QK_FREAL, nullptr, nullptr},
+        {"Z", "", QK_NONE, nullptr, nullptr},
+    };
+    constexpr auto order = prefbase::modules::name_order(kRows);
+
+    std::vector<uint16_t> expected(std::size(kRows));
+    std::iota(expected.begin(), expected.end(), uint16_t{0});
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](uint16_t a, uint16_t b) { return compare_names(kRows[a].name, kRows[b].name) < 0; });
+    EXPECT_EQ(std::vector<uint16_t>(order.begin(), order.end()), expected);
 }

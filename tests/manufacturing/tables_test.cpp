@@ -14,7 +14,7 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
-#include "prefbase/modules/declared_rows.h"
+#include "prefbase/modules/table_rows.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
@@ -59,32 +59,27 @@ MakeUp make_up_of(const CD_module_s& module)
 
 struct TableCase {
     const char* module;
-    std::span<const Row> (*rows)();
     MakeUp expected;
 };
 
 // clang-format off
 const TableCase kTables[] = {
     {"CAM",
-     prefbase::modules::declared_cam_rows,
      {392,
       {{QK_FREAL, 228}, {QK_FINTEGER, 66}, {QK_COLOR, 48}, {QK_VALUE, 47}, {QK_NONE, 3}},
       {{QK_LOWER_BOUNDS, 244}, {QK_RANGE_BOUNDS, 85}, {QK_SET, 47}, {QK_NO_TEST, 16}},
       102, 102, 0}},
     {"DFM",
-     prefbase::modules::declared_dfm_rows,
      {307,
       {{QK_FREAL, 172}, {QK_STRING, 85}, {QK_FINTEGER, 49}, {QK_COLOR, 1}},
       {{QK_LOWER_BOUNDS, 160}, {QK_NO_TEST, 139}, {QK_RANGE_BOUNDS, 7}, {QK_CHECK_FUNCTIONS, 1}},
       97, 97, 0}},
     {"SMD",
-     prefbase::modules::declared_smd_rows,
      {363,
       {{QK_FREAL, 219}, {QK_VALUE, 129}, {QK_COLOR, 10}, {QK_FINTEGER, 2}, {QK_NONE, 2}, {QK_STRING, 1}},
       {{QK_NO_TEST, 217}, {QK_SET, 129}, {QK_RANGE_BOUNDS, 11}, {QK_LOWER_BOUNDS, 6}},
       91, 91, 4}},
     {"ZRSM",
-     prefbase::modules::declared_zrsm_rows,
      {30, {{QK_STRING, 13}, {QK_VALUE, 13}, {QK_FREAL, 4}}, {{QK_NO_TEST, 17}, {QK_SET, 13}}, 8, 8, 0}},
 };
 // clang-format on
@@ -113,7 +108,7 @@ TEST(ManufacturingTables, OneSortedTableOfTheDeclaredMakeUp)
         EXPECT_EQ(found.english, table.expected.english);
         EXPECT_EQ(found.metric, table.expected.metric);
         EXPECT_EQ(found.targets, table.expected.targets);
-        EXPECT_EQ(table.rows().size(), static_cast<size_t>(found.count));
+        EXPECT_EQ(prefbase::modules::declared_rows(table.module).size(), static_cast<size_t>(found.count));
     }
 }
 
@@ -122,31 +117,31 @@ TEST(ManufacturingTables, OneSortedTableOfTheDeclaredMakeUp)
 TEST(ManufacturingTables, DeclarationOrderLandmarks)
 {
     struct Landmark {
-        std::span<const Row> (*rows)();
+        const char* module;
         size_t position;
         const char* name;
     };
     const Landmark landmarks[] = {
-        {prefbase::modules::declared_cam_rows, 0, "env_var_prefix"},
-        {prefbase::modules::declared_cam_rows, 34, "ged_tool_disp_mode"},
-        {prefbase::modules::declared_cam_rows, 127, "tl_allow_editing_of_library_tools"},
-        {prefbase::modules::declared_cam_rows, 316, "cls_rpn"},
-        {prefbase::modules::declared_cam_rows, 391, "time_chart_background_col"},
-        {prefbase::modules::declared_dfm_rows, 0, "AllowWrinkling"},
-        {prefbase::modules::declared_dfm_rows, 63, "FlangeTypesWipe"},
-        {prefbase::modules::declared_dfm_rows, 226, "PierceAngleGageThicknesses_MU"},
-        {prefbase::modules::declared_dfm_rows, 306, "DrawWallAngleRanges"},
-        {prefbase::modules::declared_smd_rows, 0, "FlatPatternName"},
-        {prefbase::modules::declared_smd_rows, 3, "FlatPatternCurveSet"},
-        {prefbase::modules::declared_smd_rows, 173, "FPACenterLinesColor"},
-        {prefbase::modules::declared_smd_rows, 307, "CornerButtGap_MU"},
-        {prefbase::modules::declared_smd_rows, 362, "ProfileFlangeRadius_MU"},
-        {prefbase::modules::declared_zrsm_rows, 0, "MaterialThickness_EU"},
-        {prefbase::modules::declared_zrsm_rows, 17, "CornerReliefType"},
-        {prefbase::modules::declared_zrsm_rows, 29, "FPRemoveBendReliefs"},
+        {"CAM", 0, "env_var_prefix"},
+        {"CAM", 34, "ged_tool_disp_mode"},
+        {"CAM", 127, "tl_allow_editing_of_library_tools"},
+        {"CAM", 316, "cls_rpn"},
+        {"CAM", 391, "time_chart_background_col"},
+        {"DFM", 0, "AllowWrinkling"},
+        {"DFM", 63, "FlangeTypesWipe"},
+        {"DFM", 226, "PierceAngleGageThicknesses_MU"},
+        {"DFM", 306, "DrawWallAngleRanges"},
+        {"SMD", 0, "FlatPatternName"},
+        {"SMD", 3, "FlatPatternCurveSet"},
+        {"SMD", 173, "FPACenterLinesColor"},
+        {"SMD", 307, "CornerButtGap_MU"},
+        {"SMD", 362, "ProfileFlangeRadius_MU"},
+        {"ZRSM", 0, "MaterialThickness_EU"},
+        {"ZRSM", 17, "CornerReliefType"},
+        {"ZRSM", 29, "FPRemoveBendReliefs"},
     };
     for (const Landmark& landmark : landmarks) {
-        std::span<const Row> rows = landmark.rows();
+        std::span<const Row> rows = prefbase::modules::declared_rows(landmark.module);
         ASSERT_LT(landmark.position, rows.size()) << landmark.name;
         EXPECT_STREQ(rows[landmark.position].name, landmark.name) << "position " << landmark.position;
     }

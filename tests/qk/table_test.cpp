@@ -99,7 +99,7 @@ TEST(QkTable, TypesTestsSuffixesAndTargetsAddUp)
 
 TEST(QkTable, DeclarationOrderKeepsItsLandmarks)
 {
-    std::span<const prefbase::modules::Row> rows = prefbase::modules::qk_rows();
+    std::span<const prefbase::modules::Row> rows = prefbase::modules::declared_rows("QK");
     ASSERT_EQ(rows.size(), 425u);
     const std::pair<size_t, const char*> landmarks[] = {
         {0, "defaultFontDefinition_UNX"}, {3, "defaultSymbolFont_WIN"},         {6, "initialUnits"},
