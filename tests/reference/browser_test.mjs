@@ -332,7 +332,7 @@ async function run(browser) {
         "validation warnings appear beside the default they name", JSON.stringify(zeros.warnings));
   await page.eval(`scrollTo(0, 0)`);
   await page.screenshot(path.join(shots, "module-page.png"));
-  await page.type("arrowsize");
+  await page.type("size");
   await page.screenshot(path.join(shots, "module-search.png"));
 
   // -- The index searches every module by name.

@@ -211,6 +211,7 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
 
     const reference::Entry* zeros = find_entry(site, "Drafting_angularSuppressZeros");
     ASSERT_NE(zeros, nullptr);
+    EXPECT_FALSE(zeros->changed); // a keyword that does not convert loads the built-in value
     ASSERT_EQ(zeros->warnings.size(), 1u);
     EXPECT_EQ(zeros->warnings[0].rfind("Value [everyZero] is not a member of the set [\"displayZeros\"", 0), 0u);
     for (const reference::Entry& entry : module_of(site, "Drafting").entries)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -60,7 +61,7 @@ int run_show(const ShowOptions& options)
             return kExitError;
         }
         fonts = current_definition_fonts();
-        title = "Line fonts of " + options.file;
+        title = "Line fonts of " + std::filesystem::path(options.file).filename().string();
     }
     write_svg(options.svg, fonts_svg_document(fonts, title));
     if (options.svg != "-")

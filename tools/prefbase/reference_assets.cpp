@@ -25,10 +25,10 @@ p.note,#elsewhere{color:var(--muted);margin:.4em 0}
 code,.r>div:nth-child(1),.r>div:nth-child(3){font:12.5px/1.35 var(--mono);white-space:pre-wrap}
 small,.dim{color:var(--muted)}
 .hd,.r{display:grid;grid-template-columns:24% 7% 12% 25% 14% 18%}
-.loaded>.hd,.loaded>.r{grid-template-columns:17% 6% 9% 16% 10% 11% 11% 7% 13%}
+.loaded>.hd,.loaded>.r{grid-template-columns:17% 6% 9% 14% 10% 11% 11% 9% 13%}
 .hd{position:sticky;top:var(--header,3.2em);z-index:1;background:var(--head);font-weight:bold;border-bottom:1px solid var(--line)}
 .r{border-bottom:1px solid var(--line);content-visibility:auto;contain-intrinsic-size:auto 44px;scroll-margin-top:8em}
-.hd>div,.r>div{padding:.3em .45em;overflow-wrap:anywhere;min-width:0}
+.hd>div,.r>div{padding:.3em .45em;overflow-wrap:break-word;min-width:0}
 .r[hidden]{display:none}
 .r:target{background:#dbe8ff}
 .r.chg>.v{background:var(--changed)}

@@ -21,7 +21,6 @@
 #include "prefbase/engine/engine_internal.h"
 #include "prefbase/engine/reader_internal.h"
 #include "prefbase/linefont.h"
-#include "prefbase/platform/solra.h"
 #include "tools/prefbase/block_targets.h"
 #include "tools/prefbase/engine_tool.h"
 
@@ -168,8 +167,10 @@ bool same_number(const std::string& left, const std::string& right, bool real)
     return std::strtol(left.c_str(), nullptr, 10) == std::strtol(right.c_str(), nullptr, 10);
 }
 
-// Whether a value text means the built-in value: keywords compare by their
-// integer, numbers by their value, other texts as written.
+// Whether a value text loads what the built-in value loads: keywords compare
+// by their integer, numbers by their value, other texts as written. A keyword
+// that does not convert loads the built-in value, so it is no change (its
+// validation warning tells of it).
 bool same_value(const CD_definition_s& definition, const std::string& value, const std::string& builtIn)
 {
     switch (definition.type) {
@@ -178,10 +179,11 @@ bool same_value(const CD_definition_s& definition, const std::string& value, con
     case QK_COLOR: {
         int left = 0;
         int right = 0;
-        if (engine::keyword_to_integer(definition, value.c_str(), &left) &&
-            engine::keyword_to_integer(definition, builtIn.c_str(), &right))
+        if (!engine::keyword_to_integer(definition, value.c_str(), &left))
+            return true;
+        if (engine::keyword_to_integer(definition, builtIn.c_str(), &right))
             return left == right;
-        return STR_compare_i(value.c_str(), builtIn.c_str()) == 0;
+        return false;
     }
     case QK_FINTEGER:
     case QK_FINTEGER_BF:
@@ -261,15 +263,17 @@ Warnings validation_warnings(int& total)
 {
     Warnings warnings;
     total = 0;
+    // The observer refers to locals: it must not outlive this call, however
+    // the run ends.
+    struct Observing {
+        ~Observing() { engine::set_warning_observer({}); }
+    } observing;
     engine::set_warning_observer([&](const char*, const CD_definition_s* definition, const char* problem) {
         ++total;
         warnings[definition].push_back(problem ? problem : "(no problem text)");
     });
-    {
-        SilencedStdout silenced;
-        cdUIvalidate();
-    }
-    engine::set_warning_observer({});
+    SilencedStdout silenced;
+    cdUIvalidate();
     return warnings;
 }
 
