@@ -231,8 +231,10 @@ function cleanEnvironment() {
 const defaults = path.join(out, "defaults");
 cpSync(path.join(args.source, "examples", "defaults"), defaults, { recursive: true });
 const injected = `<script>window.__injected = 1</script><img src=x onerror="window.__injected = 2">`;
+const fontFile = path.join(args.source, "tests", "reference", "fixtures", "symbols.fnt");
 appendFileSync(path.join(defaults, "main.dft"), [
   "",
+  `QK_defaultFontDefinition_WIN: ${fontFile}`,
   `Drafting_drawingName_EU: ${injected}`,
   "Drafting_arrowSize_MU: 5.5",
   "Drafting_arrowSize_EU: 0.1250",
@@ -242,7 +244,6 @@ appendFileSync(path.join(defaults, "main.dft"), [
 
 const site = path.join(out, "site");
 const generated = tool("reference", "--html", site, "--defaults", defaults);
-const fontFile = path.join(args.source, "tests", "reference", "fixtures", "symbols.fnt");
 const fontSvg = path.join(out, "symbols.svg");
 tool("fonts", "show", fontFile, "--svg", fontSvg);
 const scaleSite = path.join(out, "scale");
@@ -353,12 +354,16 @@ async function run(browser) {
     ({font: s.dataset.font, declared: +s.dataset.elements, drawn: s.querySelectorAll(".period > .el").length}))`);
   check(samples.length === 6 && samples.every((s) => s.drawn === builtIn[s.font] && s.declared === builtIn[s.font]),
         "each built-in font's sample has the element count of its pattern", JSON.stringify(samples));
-  await page.screenshot(path.join(shots, "fonts-page.png"));
-
-  await page.go(fontSvg);
   const fixture = { DASHED: ["DASH", "SPACE", "DASH"], PHANTOM: ["SPACE", "SYMBOL", "SPACE", "DASH"],
     CENTER_LINE: ["DASH", "SPACE", "DASH"], DOTTED: ["DOT", "SPACE"], LONG_DASHED: ["SYMBOL"],
     DOTTED_DASHED: ["SPACE", "DOT", "DASH", "SPACE", "SYMBOL"] };
+  const siteFonts = await page.eval(`[...document.querySelectorAll("#site svg.sample")].map(s =>
+    ({font: s.dataset.font, kinds: [...s.querySelectorAll(".period > .el")].map(e => e.dataset.kind)}))`);
+  check(siteFonts.length === 6 && siteFonts.every((f) => same(f.kinds, fixture[f.font], true)),
+        "the site's font definition file is drawn element by element", JSON.stringify(siteFonts));
+  await page.screenshot(path.join(shots, "fonts-page.png"));
+
+  await page.go(fontSvg);
   const drawn = await page.eval(`[...document.querySelectorAll("svg.sample")].map(s => ({font: s.dataset.font,
     kinds: [...s.querySelectorAll(".period > .el")].map(e => e.dataset.kind),
     symbols: [...s.querySelectorAll(".period > .el.symbol text")].map(t => t.textContent),

@@ -183,13 +183,15 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
 {
     prefbase::testing::TempDir dir;
     const std::string markup = "<script>window.x=1</script>";
-    prefbase::testing::use_defaults_files(dir, {"Drafting_drawingName_EU: " + markup +
-                                                    "\n"
-                                                    "Drafting_arrowSize_MU: 5.5\n"
-                                                    "Drafting_arrowSize_EU: 0.1250\n"
-                                                    "Drafting_angularSuppressZeros: everyZero\n"
-                                                    "Drafting_notDeclaredAnywhere: <b>bold</b>\n",
-                                                "", "", "", "", "", "Drafting_arrowSize_MU: 6\n"});
+    const std::string fonts = std::string(PREFBASE_SOURCE_DIR) + "/tests/reference/fixtures/symbols.fnt";
+    const std::string main = "Drafting_drawingName_EU: " + markup + "\n" + "QK_defaultFontDefinition_WIN: " + fonts +
+                             "\n" +
+                             "Drafting_arrowSize_MU: 5.5\n"
+                             "Drafting_arrowSize_EU: 0.1250\n"
+                             "Drafting_angularSuppressZeros: everyZero\n"
+                             "Drafting_notDeclaredAnywhere: <b>bold</b>\n";
+    prefbase::testing::use_defaults_files(dir, {main, "", "", "", "", "", "Drafting_arrowSize_MU: 6\n"});
+    register_unverified_symbols();
     start_engine("");
     Site site = collect_site(true);
     EXPECT_GT(site.warningCount, 0);
@@ -232,6 +234,14 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
     std::string undeclaredPage = module_page_html(site, module_of(site, "New"));
     EXPECT_EQ(undeclaredPage.find("<b>"), std::string::npos);
     EXPECT_NE(undeclaredPage.find("&lt;b&gt;bold&lt;/b&gt;"), std::string::npos);
+    // The site's font definition, as the engine loaded it, symbols and all.
+    ASSERT_EQ(site.fonts.size(), 2u);
+    EXPECT_NE(site.fonts[1].note.find("symbols.fnt"), std::string::npos) << site.fonts[1].note;
+    ASSERT_EQ(site.fonts[1].fonts.size(), 6u);
+    EXPECT_EQ(elements_text(site.fonts[1].fonts[1]), "SPACE 1, SYMBOL <ARROW> 1, SPACE 1, DASH 3");
+    EXPECT_EQ(site.fonts[0].fonts[1].name, "PHANTOM");
+    EXPECT_EQ(elements_text(site.fonts[0].fonts[0]), "SPACE 1, DASH 1");
+
     // The listing of validation stays out of the tool's own output.
     EXPECT_EQ(prefbase::testing::capture_stdout([&] { collect_site(true); }), "");
 }
@@ -260,12 +270,9 @@ TEST(ReferenceSite, WritesEveryPageAndAnIndexOfEveryName)
 
 // ---- Line fonts ---------------------------------------------------------------------
 
-bool no_symbols(const LFD_symbol_name_s*, const LFD_text256_s*, bool, uint32_t*, double*) { return false; }
-
 TEST(ReferenceFonts, SamplesComeFromTheElementTablesWithSymbolNames)
 {
-    PREFBASE_frustrum_s hooks{no_symbols};
-    PREFBASE_register_frustrum(&hooks);
+    register_unverified_symbols();
     std::string file = std::string(PREFBASE_SOURCE_DIR) + "/tests/reference/fixtures/symbols.fnt";
     ASSERT_EQ(LFD_load_font_definition_file(LFD_load_to_current_definition, file.c_str(), false), 0);
     std::vector<FontSample> fonts = current_definition_fonts();

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "tools/prefbase/engine_tool.h"
+#include "tools/prefbase/linefont_drawing.h"
 #include "tools/prefbase/reference_model.h"
 #include "tools/prefbase/reference_site.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     }
     try {
         bool withDefaults = argc > 2;
+        register_unverified_symbols();
         if (withDefaults)
             start_engine(argv[2]);
         else

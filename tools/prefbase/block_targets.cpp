@@ -46,8 +46,7 @@ std::vector<Block> make_blocks()
     blocks.push_back(exported_block("srfc1", srfc1));
     // The data-manager texts are the library's own; callers read them
     // through cdUIqkmgrGetDefault, not by offset.
-    modules::QkmgrSlots& slots = modules::qkmgr_slots();
-    blocks.push_back({"QKMGR data-manager texts", &slots, sizeof slots, false});
+    blocks.push_back({"QKMGR data-manager texts", &modules::qkmgr_block, sizeof modules::qkmgr_block, false});
     return blocks;
 }
 

@@ -24,9 +24,6 @@ struct ShowOptions {
     std::string svg;
 };
 
-// No part is open in the tool: the library keeps each symbol unverified.
-bool no_symbols(const LFD_symbol_name_s*, const LFD_text256_s*, bool, uint32_t*, double*) { return false; }
-
 void write_svg(const std::string& path, const std::string& svg)
 {
     if (path == "-") {
@@ -48,8 +45,7 @@ int run_show(const ShowOptions& options)
         fonts = built_in_fonts();
         title = "Built-in line fonts";
     } else {
-        PREFBASE_frustrum_s hooks{no_symbols};
-        PREFBASE_register_frustrum(&hooks);
+        register_unverified_symbols();
         int status = LFD_load_font_definition_file(LFD_load_to_current_definition, options.file.c_str(), false);
         if (status == LFD_invalid_data || status == LFD_symbol_not_found) {
             std::fprintf(stderr, "prefbase: %s: %s (%d); prefbase fonts check %s names the line\n",

@@ -211,6 +211,13 @@ std::string sample_element(const FontSample& font, const std::string& id, double
 
 } // namespace
 
+void register_unverified_symbols()
+{
+    static const PREFBASE_frustrum_s hooks{
+        [](const LFD_symbol_name_s*, const LFD_text256_s*, bool, uint32_t*, double*) { return false; }};
+    PREFBASE_register_frustrum(&hooks);
+}
+
 std::vector<FontSample> current_definition_fonts()
 {
     std::vector<FontSample> fonts;

@@ -26,6 +26,11 @@ struct FontSample {
     std::vector<FontElement> elements;
 };
 
+// Stands in for the host's symbol lookup with no part open, as the tool has
+// none: the library keeps each symbol unverified (tag 0, factor 1) instead
+// of refusing the pattern.
+void register_unverified_symbols();
+
 // The six definable fonts of the current definition (lfdcom). Each pattern
 // is made current again, so its element tables are the library's own
 // decomposition; the symbol names are those the library hands to the symbol

@@ -7,6 +7,7 @@
 
 #include "tools/prefbase/commands.h"
 #include "tools/prefbase/engine_tool.h"
+#include "tools/prefbase/linefont_drawing.h"
 #include "tools/prefbase/reference_model.h"
 #include "tools/prefbase/reference_site.h"
 
@@ -21,6 +22,9 @@ struct ReferenceOptions {
 int run_reference(const ReferenceOptions& options)
 {
     bool withDefaults = !options.directory.empty();
+    // The font definition that the defaults name is loaded at start-up; its
+    // symbols are looked up as a host with no part open would.
+    register_unverified_symbols();
     if (withDefaults)
         start_engine(options.directory);
     else
