@@ -65,6 +65,16 @@ class Browser {
     this.listeners = [];
     this.received = Buffer.alloc(0);
     child.stdio[4].on("data", (chunk) => this.take(chunk));
+    // A browser that goes away breaks the pipe: every pending call fails
+    // instead of the process.
+    for (const stream of [child.stdio[3], child.stdio[4]]) stream.on("error", (error) => this.fail(`pipe: ${error.message}`));
+    child.on("exit", (code, signal) => this.fail(`browser exited (${signal || code})`));
+  }
+
+  fail(why) {
+    this.broken = why;
+    for (const { reject } of this.pending.values()) reject(new Error(why));
+    this.pending.clear();
   }
 
   take(chunk) {
@@ -87,6 +97,7 @@ class Browser {
     const id = ++this.nextId;
     const message = { id, method, params };
     if (sessionId) message.sessionId = sessionId;
+    if (this.broken) return Promise.reject(new Error(`${method}: ${this.broken}`));
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {
         this.pending.delete(id);
