@@ -57,17 +57,20 @@ void check_script(const std::string& quoted)
 
 void check_id(const std::string& bytes, const std::string& id)
 {
+    if (bytes.empty()) {
+        require(id == "~", "the empty name has no id of its own");
+        return;
+    }
     std::string decoded;
     for (size_t i = 0; i < id.size(); ++i) {
         char c = id[i];
-        bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-        if (plain) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.') {
             decoded += c;
             continue;
         }
-        require(c == '~' && i + 2 < id.size() + (bytes.empty() ? 1 : 0), "id character outside the alphabet");
-        if (bytes.empty() && id == "~")
-            return;
+        require(c == '~' && i + 2 < id.size() && std::isxdigit(static_cast<unsigned char>(id[i + 1])) &&
+                    std::isxdigit(static_cast<unsigned char>(id[i + 2])),
+                "id character outside the alphabet");
         decoded += static_cast<char>(std::stoi(id.substr(i + 1, 2), nullptr, 16));
         i += 2;
     }
@@ -93,6 +96,20 @@ tool::FontSample font_of(const uint8_t* data, size_t size)
     return font;
 }
 
+// The SVG without the attributes that carry names: a name may end in text
+// that looks like the start of a coordinate, which its closing quote would
+// complete.
+std::string without_named_attributes(std::string svg)
+{
+    for (const char* attribute : {" data-symbol=\"", " data-font=\"", " aria-label=\""})
+        for (size_t at = svg.find(attribute); at != std::string::npos; at = svg.find(attribute, at)) {
+            size_t end = svg.find('"', at + std::strlen(attribute));
+            require(end != std::string::npos, "attribute value not closed");
+            svg.erase(at, end + 1 - at);
+        }
+    return svg;
+}
+
 void check_sample(const tool::FontSample& font)
 {
     std::string svg = tool::sample_svg(font, "f");
@@ -101,6 +118,7 @@ void check_sample(const tool::FontSample& font)
     for (size_t at = svg.find("class=\"el "); at != std::string::npos; at = svg.find("class=\"el ", at + 1))
         ++marked;
     require(marked == font.elements.size(), "sample does not mark one node per element");
+    svg = without_named_attributes(svg);
     for (const char* attribute : {" x=\"", " x1=\"", " x2=\"", " y=\"", " width=\"", " stroke-dasharray=\"0 "})
         for (size_t at = svg.find(attribute); at != std::string::npos; at = svg.find(attribute, at + 1)) {
             const char* value = svg.c_str() + at + std::strlen(attribute);
