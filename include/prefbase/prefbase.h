@@ -3,6 +3,8 @@
 #define PREFBASE_PREFBASE_H
 
 #include "prefbase/annotation.h"
+#include "prefbase/application.h"
+#include "prefbase/assemblies.h"
 #include "prefbase/blocks.h"
 #include "prefbase/catalogue.h"
 #include "prefbase/defaults.h"
@@ -11,6 +13,7 @@
 #include "prefbase/dexui.h"
 #include "prefbase/format.h"
 #include "prefbase/linefont.h"
+#include "prefbase/machining.h"
 #include "prefbase/modeling.h"
 #include "prefbase/names.h"
 #include "prefbase/services.h"
