@@ -1,7 +1,7 @@
-// Writes a reference site of the size of the whole catalogue, for measuring
-// how the pages load and filter: the declared defaults (with the values of a
-// defaults directory when one is given), and copies of them in the modules
-// that declare nothing in this build, up to the catalogue's full count.
+// Writes a reference site of at least the size of the whole catalogue, for
+// measuring how the pages load and filter: the declared defaults (with the
+// values of a defaults directory when one is given), and copies of them up
+// to the catalogue's full count when this build declares fewer.
 //
 // reference_scale_site OUT [DEFAULTS_DIR]
 #include <cstdio>
@@ -21,33 +21,34 @@ using namespace prefbase::tool;
 // The number of defaults the twenty modules declare in all.
 constexpr size_t kCatalogueSize = 5400;
 
+// A copy's name: the module's prefix and "copy_" before the name inside the
+// module, so copies never meet the declared names.
 std::string renamed(const std::string& fullName, const std::string& from, const std::string& to)
 {
-    return to + fullName.substr(from.size());
+    return to + "_copy" + fullName.substr(from.size());
 }
 
-// Copies of declared defaults into the empty modules, a different stretch of
-// them in each, so that names stay unique and twins that are copied together
-// stay linked.
-void fill_empty_modules(reference::Site& site)
+// Copies of declared defaults, a different stretch of them in each module
+// that receives copies (the empty ones, or every module when none is empty),
+// up to the catalogue's full count; twins copied together stay linked.
+void fill_to_catalogue_size(reference::Site& site)
 {
     std::vector<std::pair<std::string, reference::Entry>> sources;
-    size_t declared = 0;
     std::vector<reference::Module*> empty;
+    std::vector<reference::Module*> declaring;
     for (reference::Module& module : site.modules) {
         if (module.name == "New")
             continue;
-        declared += module.entries.size();
-        if (module.entries.empty())
-            empty.push_back(&module);
+        (module.entries.empty() ? empty : declaring).push_back(&module);
         for (const reference::Entry& entry : module.entries)
             sources.emplace_back(module.name, entry);
     }
-    if (declared >= kCatalogueSize || empty.empty() || sources.empty())
+    std::vector<reference::Module*>& receivers = empty.empty() ? declaring : empty;
+    if (sources.size() >= kCatalogueSize || receivers.empty())
         return;
-    size_t share = (kCatalogueSize - declared + empty.size() - 1) / empty.size();
+    size_t share = (kCatalogueSize - sources.size() + receivers.size() - 1) / receivers.size();
     size_t next = 0;
-    for (reference::Module* module : empty) {
+    for (reference::Module* module : receivers) {
         std::unordered_set<std::string> names;
         for (size_t i = 0; i < share; ++i, ++next) {
             const auto& [from, source] = sources[next % sources.size()];
@@ -63,7 +64,8 @@ void fill_empty_modules(reference::Site& site)
         // A twin is declared when its copy is in the same stretch.
         for (reference::Entry& entry : module->entries)
             for (reference::Twin* twin : {&entry.unitTwin, &entry.platformTwin})
-                twin->declared = !twin->fullName.empty() && names.count(twin->fullName) != 0;
+                if (entry.fullName.rfind(module->name + "_copy_", 0) == 0 && !twin->fullName.empty())
+                    twin->declared = names.count(twin->fullName) != 0;
     }
 }
 
@@ -83,7 +85,7 @@ int main(int argc, char** argv)
         else
             build_tables();
         reference::Site site = reference::collect_site(withDefaults);
-        fill_empty_modules(site);
+        fill_to_catalogue_size(site);
         size_t defaults = 0;
         for (const reference::Module& module : site.modules)
             defaults += module.entries.size();
