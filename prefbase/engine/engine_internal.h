@@ -2,6 +2,7 @@
 #ifndef PREFBASE_ENGINE_ENGINE_INTERNAL_H
 #define PREFBASE_ENGINE_ENGINE_INTERNAL_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ int preference_text_read(const char* fullName, char* out);
 // whose name is shown after `prefix` (the module name and an underscore, or
 // nothing for New). `problem` may be null.
 void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem);
+// Told each warning of a validation run as it is reported, after it is
+// printed: the name prefix, the descriptor (may be null) and the problem (may
+// be null). An empty function stops the telling.
+using WarningObserver =
+    std::function<void(const char* prefix, const CD_definition_s* definition, const char* problem)>;
+void set_warning_observer(WarningObserver observer);
 // The prefix of the module being validated, for module check functions
 // that report through report_warning.
 const char* validation_prefix();

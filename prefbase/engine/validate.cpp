@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prefbase/defaults.h"
@@ -27,6 +28,7 @@ struct ValidationState {
     // While a test runs for test_problems, its problems go here instead of
     // to the report.
     std::vector<std::string>* captured = nullptr;
+    WarningObserver observer;
 };
 
 ValidationState g_state;
@@ -296,7 +298,11 @@ void report_warning(const char* prefix, const CD_definition_s* definition, const
         listUIprintf("Warning #%d: Customer Default [%s%s]: \n", g_state.warnings, prefix, name);
     if (problem)
         listUIprintf("\t  Problem: %s\n", problem);
+    if (g_state.observer)
+        g_state.observer(prefix, definition, problem);
 }
+
+void set_warning_observer(WarningObserver observer) { g_state.observer = std::move(observer); }
 
 const char* validation_prefix() { return g_state.prefix.c_str(); }
 

@@ -17,6 +17,9 @@ void add_reader_commands(CLI::App& app, int& status);
 void add_engine_commands(CLI::App& app, int& status);
 void add_settings_commands(CLI::App& app, int& status);
 void add_fonts_commands(CLI::App& app, int& status);
+// After add_fonts_commands: adds "show" to the "fonts" subcommand.
+void add_fonts_show_command(CLI::App& app, int& status);
+void add_reference_commands(CLI::App& app, int& status);
 
 } // namespace prefbase::tool
 

@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     add_engine_commands(app, status);
     add_settings_commands(app, status);
     add_fonts_commands(app, status);
+    add_fonts_show_command(app, status);
+    add_reference_commands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

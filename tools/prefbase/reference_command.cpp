@@ -1,0 +1,66 @@
+// prefbase reference --html DIR [--defaults DIR]: the catalogue as a static,
+// searchable site, with a site's loaded values and warnings when its
+// defaults files are given.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "tools/prefbase/commands.h"
+#include "tools/prefbase/engine_tool.h"
+#include "tools/prefbase/linefont_drawing.h"
+#include "tools/prefbase/reference_model.h"
+#include "tools/prefbase/reference_site.h"
+
+namespace prefbase::tool {
+namespace {
+
+struct ReferenceOptions {
+    std::string html;
+    std::string directory;
+};
+
+int run_reference(const ReferenceOptions& options)
+{
+    bool withDefaults = !options.directory.empty();
+    // The font definition that the defaults name is loaded at start-up; its
+    // symbols are looked up as a host with no part open would.
+    register_unverified_symbols();
+    if (withDefaults)
+        start_engine(options.directory);
+    else
+        build_tables();
+    reference::Site site = reference::collect_site(withDefaults);
+    std::vector<reference::WrittenFile> files = reference::write_site(site, options.html);
+
+    size_t bytes = 0;
+    size_t largest = 0;
+    std::string largestName;
+    for (const reference::WrittenFile& file : files) {
+        bytes += file.bytes;
+        if (file.bytes > largest) {
+            largest = file.bytes;
+            largestName = file.name;
+        }
+    }
+    std::printf("%s: %zu files, %zu bytes (largest %s, %zu bytes); open %s/index.html\n", options.html.c_str(),
+                files.size(), bytes, largestName.c_str(), largest, options.html.c_str());
+    if (withDefaults)
+        std::printf("validation: %d warnings\n", site.warningCount);
+    return kExitOk;
+}
+
+} // namespace
+
+void add_reference_commands(CLI::App& app, int& status)
+{
+    auto options = std::make_shared<ReferenceOptions>();
+    auto* command = app.add_subcommand(
+        "reference", "Write a searchable reference of every declared default as a static site (no server needed), "
+                     "with the line fonts drawn; with --defaults also the loaded values, where the files set them "
+                     "and the validation warnings");
+    command->add_option("--html", options->html, "directory to write the site into (created when missing)")->required();
+    add_defaults_option(command, options->directory);
+    command->callback([options, &status] { status = run_reference(*options); });
+}
+
+} // namespace prefbase::tool

@@ -1,0 +1,393 @@
+// Writing the reference pages. Every text from the catalogue, the defaults
+// files or a font definition goes through html_escape (pages) or
+// script_string (the search index).
+#include "tools/prefbase/reference_site.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/prefbase/block_targets.h"
+#include "tools/prefbase/html_text.h"
+
+namespace prefbase::tool::reference {
+namespace {
+
+std::string number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string code(const std::string& text) { return "<code>" + html_escape(text) + "</code>"; }
+
+// ---- Page frame -----------------------------------------------------------
+
+std::string module_nav(const Site& site, const std::string& here)
+{
+    std::string nav = "<nav class=\"modules\">";
+    for (const Module& module : site.modules)
+        nav += "<a class=\"carry" + std::string(module.name == here ? " here" : "") + "\" href=\"" +
+               html_escape(module_page(module.name)) + "\">" + html_escape(module.name) + "</a>";
+    return nav + "<a class=\"carry\" href=\"fonts.html\">line fonts</a></nav>";
+}
+
+std::string page_start(const Site& site, const std::string& title, const std::string& kind, const std::string& module)
+{
+    std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                       "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
+                       "<title>" +
+                       html_escape(title) +
+                       " - prefbase reference</title><link rel=\"stylesheet\" href=\"style.css\"></head>\n"
+                       "<body data-page=\"" +
+                       kind + "\"" + (module.empty() ? "" : " data-module=\"" + html_escape(module) + "\"") +
+                       ">\n<header><h1><a class=\"carry\" href=\"index.html\">prefbase reference</a>" +
+                       (kind == "index" ? std::string() : " &rsaquo; " + html_escape(title)) + "</h1>";
+    if (kind != "fonts")
+        html += "<input id=\"q\" type=\"search\" placeholder=\"Filter: name, value, keyword, block...\" "
+                "autocomplete=\"off\" spellcheck=\"false\" aria-label=\"Filter the defaults\"><span id=\"count\">"
+                "</span>";
+    return html + module_nav(site, module) + "</header>\n<main>\n";
+}
+
+std::string page_end(bool script)
+{
+    if (!script)
+        return "</main>\n</body></html>\n";
+    return std::string("</main>\n<script src=\"search-index.js\"></script>\n<script>") + kPageScript +
+           "</script>\n</body></html>\n";
+}
+
+// ---- Rows -------------------------------------------------------------------
+
+std::string relation(const Bound& bound)
+{
+    if (bound.lower)
+        return bound.inclusive ? "&ge; " : "&gt; ";
+    return bound.inclusive ? "&le; " : "&lt; ";
+}
+
+std::string allowed_cell(const Entry& entry)
+{
+    std::string cell;
+    if (!entry.keywords.empty()) {
+        cell += "<code>";
+        for (size_t i = 0; i < entry.keywords.size(); ++i)
+            cell +=
+                (i ? ", " : "") + html_escape(entry.keywords[i].text) + "=" + std::to_string(entry.keywords[i].value);
+        cell += "</code>";
+    }
+    for (const Bound& bound : entry.bounds) {
+        cell += (cell.empty() ? "" : "<br>") + relation(bound) + code(number(bound.limit)) + " <small>" +
+                (bound.inclusive ? "inclusive" : "exclusive") +
+                (bound.compared.empty() ? "" : ", compared as " + html_escape(bound.compared)) + "</small>";
+    }
+    if (!entry.test.empty())
+        cell += (cell.empty() ? "" : "<br>") + std::string("<small>") + html_escape(entry.test) + "</small>";
+    return cell;
+}
+
+std::string twin_link(const Twin& twin)
+{
+    if (twin.fullName.empty())
+        return {};
+    std::string suffix = twin.fullName.substr(twin.fullName.rfind('_'));
+    if (!twin.declared)
+        return "<small>no " + html_escape(suffix) + " twin declared</small>";
+    return "<a class=\"twin\" href=\"#" + element_id(twin.fullName) + "\">" + html_escape(suffix) + " twin</a>";
+}
+
+std::string twins_cell(const Entry& entry)
+{
+    std::string cell;
+    auto add = [&](const std::string& note, const Twin& twin) {
+        if (note.empty() && twin.fullName.empty())
+            return;
+        cell += (cell.empty() ? "" : "<br>") + twin_link(twin);
+        if (!note.empty())
+            cell += " <small>" + html_escape(note) + "</small>";
+    };
+    add(entry.unitNote, entry.unitTwin);
+    add(entry.platformNote, entry.platformTwin);
+    return cell;
+}
+
+std::string target_cell(const Entry& entry)
+{
+    if (entry.target.empty())
+        return "<small>query only</small>";
+    if (!entry.loads)
+        return "<span class=\"off\">" + html_escape(entry.target) + "</span>";
+    return html_escape(entry.target);
+}
+
+std::string file_name(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string loaded_cells(const Entry& entry)
+{
+    if (!entry.set)
+        return "<div class=\"v\"><small>not set</small></div><div></div>";
+    std::string value = "<div class=\"v\">" + code(entry.loaded) +
+                        (entry.changed ? "<span class=\"chg-mark\">changed</span>" : "") + "</div>";
+    std::string origin = entry.file.empty() ? "line " + std::to_string(entry.line)
+                                            : file_name(entry.file) + ":" + std::to_string(entry.line);
+    std::string where =
+        "<div>" + html_escape(origin) +
+        (entry.setCount > 1 ? " <small>(set " + std::to_string(entry.setCount) + " times)</small>" : "") + "</div>";
+    return value + where;
+}
+
+std::string validation_cell(const Entry& entry, bool validated)
+{
+    if (!validated)
+        return "<div><small>not validated</small></div>";
+    if (entry.warnings.empty())
+        return "<div class=\"ok\">passed</div>";
+    std::string cell = "<div><ul class=\"w\">";
+    for (const std::string& warning : entry.warnings)
+        cell += "<li>" + html_escape(warning) + "</li>";
+    return cell + "</ul></div>";
+}
+
+std::string row(const Site& site, const Module& module, const Entry& entry)
+{
+    bool validated = module.name != "New" && module.name != "LoadOptions";
+    // Name and built-in value are set in the monospaced face by the style
+    // sheet (first and third cell), which saves markup on every row.
+    std::string html = "<div class=\"r" + std::string(entry.changed ? " chg" : "") + "\" id=\"" +
+                       element_id(entry.fullName) + "\"><div>" + html_escape(entry.fullName) + "</div><div>" +
+                       html_escape(entry.type) + "</div><div>" + html_escape(entry.builtIn) + "</div><div>" +
+                       allowed_cell(entry) + "</div><div>" + twins_cell(entry) + "</div><div>" + target_cell(entry) +
+                       "</div>";
+    if (site.withDefaults)
+        html += loaded_cells(entry) + validation_cell(entry, validated);
+    return html + "</div>\n";
+}
+
+// The rows are a grid of divisions rather than a table: a row off screen
+// is neither laid out nor painted (content-visibility), which keeps a page of
+// thousands of defaults quick to open and to filter.
+std::string rows_start(const Site& site)
+{
+    std::string html = "<div class=\"defaults" + std::string(site.withDefaults ? " loaded" : "") +
+                       "\"><div class=\"hd\"><div>Default</div><div>Type</div><div>Built-in value</div>"
+                       "<div>Allowed values</div><div>Twins</div><div>Load target</div>";
+    if (site.withDefaults)
+        html += "<div>Loaded value</div><div>Set by</div><div>Validation</div>";
+    return html + "</div>\n";
+}
+
+std::string empty_module_note(const Site& site, const Module& module)
+{
+    if (module.name == "New")
+        return site.withDefaults ? "The defaults files set no name that the tables do not declare."
+                                 : "New keeps the names that defaults files set and no table declares; give "
+                                   "--defaults DIR to list them.";
+    return "This module declares no defaults in this build.";
+}
+
+// ---- Index ------------------------------------------------------------------
+
+struct Counts {
+    size_t defaults = 0, loaded = 0, set = 0, changed = 0, warnings = 0;
+};
+
+Counts counts_of(const Module& module)
+{
+    Counts counts;
+    for (const Entry& entry : module.entries) {
+        ++counts.defaults;
+        counts.loaded += entry.loads;
+        counts.set += entry.set;
+        counts.changed += entry.changed;
+        counts.warnings += entry.warnings.size();
+    }
+    return counts;
+}
+
+std::string cell(size_t value) { return "<td class=\"num\">" + std::to_string(value) + "</td>"; }
+
+std::string modules_table(const Site& site)
+{
+    std::string html = "<h2>Modules</h2>\n<table class=\"modules\"><thead><tr><th>Module</th>"
+                       "<th>Defaults</th><th>Written to blocks at load</th>";
+    if (site.withDefaults)
+        html += "<th>Set by the files</th><th>Changed</th><th>Warnings</th>";
+    html += "</tr></thead><tbody>\n";
+    Counts total;
+    for (const Module& module : site.modules) {
+        Counts counts = counts_of(module);
+        html += "<tr><td><a class=\"carry\" href=\"" + html_escape(module_page(module.name)) + "\">" +
+                html_escape(module.name) + "</a></td>" + cell(counts.defaults) + cell(counts.loaded);
+        if (site.withDefaults)
+            html += cell(counts.set) + cell(counts.changed) + cell(counts.warnings);
+        html += "</tr>\n";
+        if (module.name != "New") {
+            total.defaults += counts.defaults;
+            total.loaded += counts.loaded;
+        }
+        total.set += counts.set;
+        total.changed += counts.changed;
+        total.warnings += counts.warnings;
+    }
+    html += "</tbody><tfoot><tr><th>declared</th>" + cell(total.defaults) + cell(total.loaded);
+    if (site.withDefaults)
+        html += cell(total.set) + cell(total.changed) + cell(total.warnings);
+    return html + "</tr></tfoot></table>\n";
+}
+
+std::string blocks_list()
+{
+    std::string html = "<h2>Blocks</h2>\n<p class=\"note\">A load target is named by its block and byte offset; "
+                       "other binaries read the exported blocks by those offsets.</p>\n<ul>";
+    for (const Block& block : known_blocks())
+        html += "<li>" + code(block.name) + " <small>" + std::to_string(block.size) + " bytes" +
+                (block.exported ? "" : ", the library's own") + "</small></li>";
+    return html + "</ul>\n";
+}
+
+std::string files_list(const Site& site)
+{
+    if (!site.withDefaults)
+        return "<p class=\"note\">The catalogue as declared. Run <code>prefbase reference --html DIR --defaults "
+               "FILES</code> to add the values that a site's defaults files set and what validation says.</p>\n";
+    std::string html = "<p class=\"note\">Values loaded from these files, in loading order (a later file wins); "
+                       "validation reported " +
+                       std::to_string(site.warningCount) + " warnings.</p>\n<ol>";
+    for (const std::string& file : site.files)
+        html += "<li>" + code(file) + "</li>";
+    return html + "</ol>\n";
+}
+
+// ---- Fonts ------------------------------------------------------------------
+
+std::string flag_text(int flag)
+{
+    switch (flag) {
+    case 1:
+        return "Y";
+    case 0:
+        return "N";
+    case 2:
+        return "built in";
+    default:
+        return std::to_string(flag);
+    }
+}
+
+std::string font_section(const FontSection& section)
+{
+    std::string html = "<section id=\"" + html_escape(section.id) + "\"><h2>" + html_escape(section.title) +
+                       "</h2>\n<p class=\"note\">" + html_escape(section.note) + "</p>\n";
+    if (section.fonts.empty())
+        return html + "</section>\n";
+    html += "<table class=\"fonts\"><thead><tr><th>Font</th><th>Name</th><th>Pattern</th><th>Flag</th>"
+            "<th>Elements</th><th>Line sample</th></tr></thead><tbody>\n";
+    for (const FontSample& font : section.fonts) {
+        html += "<tr><td class=\"num\">" + std::to_string(font.lineFont) + "</td><td>" + code(font.name) + "</td><td>" +
+                code("\"" + font.pattern + "\"") + "</td><td>" + flag_text(font.flag) + "</td><td><small>" +
+                html_escape(elements_text(font)) + "</small></td><td>" +
+                sample_svg(font, section.id + "-font" + std::to_string(font.lineFont)) + "</td></tr>\n";
+    }
+    return html + "</tbody></table></section>\n";
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text, std::vector<WrittenFile>& written)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    written.push_back({path.filename().string(), text.size()});
+}
+
+} // namespace
+
+std::string module_page(const std::string& module) { return module + ".html"; }
+
+std::string index_page(const Site& site)
+{
+    std::string html = page_start(site, "Index", "index", "");
+    size_t declared = 0;
+    for (const Module& module : site.modules)
+        if (module.name != "New")
+            declared += module.entries.size();
+    html += "<p>" + std::to_string(declared) + " declared defaults in " + std::to_string(site.modules.size()) +
+            " modules. Type in the search box to find defaults by name in every module; on a module page it "
+            "filters the rows by any text they show. <a class=\"carry\" href=\"fonts.html\">Line fonts</a> are "
+            "drawn on their own page.</p>\n";
+    html += files_list(site);
+    html += "<div id=\"results\"></div>\n";
+    html += modules_table(site);
+    html += blocks_list();
+    return html + page_end(true);
+}
+
+std::string module_page_html(const Site& site, const Module& module)
+{
+    std::string html = page_start(site, module.name, "module", module.name);
+    html += "<p id=\"elsewhere\"></p>\n";
+    if (module.entries.empty())
+        return html + "<p class=\"note\">" + html_escape(empty_module_note(site, module)) + "</p>\n" + page_end(true);
+    html += rows_start(site);
+    for (const Entry& entry : module.entries)
+        html += row(site, module, entry);
+    return html + "</div>\n" + page_end(true);
+}
+
+std::string fonts_page(const Site& site)
+{
+    std::string html = page_start(site, "Line fonts", "fonts", "");
+    html += "<p>Line fonts 2 to 7 are definable: each pattern is drawn from the elements that the library "
+            "decomposes it into (spaces, dashes, dots at their lengths in pattern units, repeat counts included; "
+            "symbols as labelled boxes). A bracket marks one period of the pattern.</p>\n";
+    for (const FontSection& section : site.fonts)
+        html += font_section(section);
+    return html + page_end(false);
+}
+
+std::string search_index_script(const Site& site)
+{
+    // Names without their module prefix; an entry carries its element id
+    // only when the page script could not derive it from the name.
+    std::string script = "window.PREFBASE_INDEX={m:[";
+    for (size_t m = 0; m < site.modules.size(); ++m) {
+        const Module& module = site.modules[m];
+        script += (m ? ",\n" : "\n") + std::string("{n:") + script_string(module.name) + ",e:[";
+        size_t prefix = module.name == "New" ? 0 : module.name.size() + 1;
+        for (size_t i = 0; i < module.entries.size(); ++i) {
+            const std::string& full = module.entries[i].fullName;
+            std::string name = script_string(full.substr(std::min(prefix, full.size())));
+            bool derivable = valid_utf8(full) == full;
+            script += (i ? "," : "") + (derivable ? name : "[" + name + "," + script_string(element_id(full)) + "]");
+        }
+        script += "]}";
+    }
+    return script + "\n]};\n";
+}
+
+std::vector<WrittenFile> write_site(const Site& site, const std::filesystem::path& directory)
+{
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        throw std::runtime_error("cannot create " + directory.string() + ": " + error.message());
+    std::vector<WrittenFile> written;
+    write_file(directory / "style.css", kStyleSheet, written);
+    write_file(directory / "search-index.js", search_index_script(site), written);
+    write_file(directory / "index.html", index_page(site), written);
+    for (const Module& module : site.modules)
+        write_file(directory / module_page(module.name), module_page_html(site, module), written);
+    write_file(directory / "fonts.html", fonts_page(site), written);
+    return written;
+}
+
+} // namespace prefbase::tool::reference
