@@ -98,6 +98,20 @@ void add_defaults_option(CLI::App* command, std::string& directory)
                         "that is not set");
 }
 
+bool names_defaults_files(const std::string& directory)
+{
+    if (!directory.empty())
+        return true;
+    CD_default_file_s files[CD_DEFAULT_FILE_COUNT];
+    cdUIgetDefaultFileInfo(files);
+    for (const CD_default_file_s& file : files) {
+        const char* value = std::getenv(file.envVariable);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
 void start_engine(const std::string& directory)
 {
     use_defaults_directory(directory);
