@@ -22,9 +22,6 @@ const char* const kStandardFileNames[CD_DEFAULT_FILE_COUNT] = {
 
 namespace {
 
-// The platform error of a defaults file that stops start-up.
-constexpr int kErrorDefaultsFile = 1020005;
-
 void use_defaults_directory(const std::string& directory)
 {
     if (directory.empty())
@@ -118,7 +115,7 @@ void start_engine(const std::string& directory)
     try {
         cd_ui_initialize();
     } catch (const QKS::Error::Exception& error) {
-        if (error.askCode() != kErrorDefaultsFile)
+        if (error.askCode() != CDUI_ERROR_DEFAULTS_FILE)
             throw;
         report_startup_failure(error);
     }
