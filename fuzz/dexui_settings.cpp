@@ -78,7 +78,7 @@ void check_read_back(const SettingsTable& written, const SettingsTable& read)
 
 void check_option_records(char* path)
 {
-    for (int code : {8, 10, 11})
+    for (int code : {DEXUI_CATIAV5_IMPORT, DEXUI_PROE_IMPORT, DEXUI_CATIAV4_IMPORT})
         require(DexUI_ReadSettingsFile(path, code) == 0, "the input reads into the option tables");
     TRANCATV5_import_o_s v5import;
     DexUI_GetCatiaV5ImportSettings(v5import);
@@ -112,13 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static std::string written = work.file("written.def");
     input.write(data, size);
 
-    require(DexUI_ReadSettingsFile(input.path(), 0) == 0, "the input reads");
-    SettingsTable first = translator_table(0)->entries;
-    check_every_entry_is_answered(0, first);
+    require(DexUI_ReadSettingsFile(input.path(), DEXUI_IGES_IMPORT) == 0, "the input reads");
+    SettingsTable first = translator_table(DEXUI_IGES_IMPORT)->entries;
+    check_every_entry_is_answered(DEXUI_IGES_IMPORT, first);
 
-    DexUI_WriteSettingsFile(0, written.data());
-    require(DexUI_ReadSettingsFile(written.data(), 13) == 0, "the written file reads");
-    check_read_back(first, translator_table(13)->entries);
+    DexUI_WriteSettingsFile(DEXUI_IGES_IMPORT, written.data());
+    require(DexUI_ReadSettingsFile(written.data(), DEXUI_QKTO2D) == 0, "the written file reads");
+    check_read_back(first, translator_table(DEXUI_QKTO2D)->entries);
 
     check_option_records(input.path());
     return 0;
