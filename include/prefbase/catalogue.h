@@ -23,7 +23,11 @@ typedef enum QKUI_CD_t {
     QK_VALUE_BF = 7,    /* CD_bitfield_target_s: keyword into a bit field */
     QK_ANGLE = 8,       /* double: degrees in the text, radians stored */
     QK_NONE = 9,        /* char buffer: the text itself (queries only) */
-    QK_COLOR = 10       /* int32: keyword of testData or colour number 1..216 */
+    QK_COLOR = 10,      /* int32: keyword of testData or colour number 1..216 */
+    /* CD_string_target_s: a UTF-8 text that only the preference manager
+     * serves; never converted from the defaults files. */
+    QK_UTF8_STRING = 11,
+    QK_UTF8_STRING_ALT = 12 /* served as QK_UTF8_STRING */
 } QKUI_CD_t;
 
 /* Validation test of a default (CD_definition_s.test). */

@@ -2,6 +2,9 @@
 #ifndef PREFBASE_ENGINE_ENGINE_INTERNAL_H
 #define PREFBASE_ENGINE_ENGINE_INTERNAL_H
 
+#include <string>
+#include <vector>
+
 #include "prefbase/catalogue.h"
 
 namespace prefbase::engine {
@@ -32,6 +35,9 @@ void report_warning(const char* prefix, const CD_definition_s* definition, const
 // The prefix of the module being validated, for module check functions
 // that report through report_warning.
 const char* validation_prefix();
+// The problems that the default's validation test finds in `text`, in the
+// order the report would print them; nothing is printed or counted.
+std::vector<std::string> test_problems(CD_definition_s& definition, const char* text);
 
 } // namespace prefbase::engine
 

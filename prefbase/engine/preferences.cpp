@@ -18,10 +18,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kOneOver180 = 0.005555555555555556;
 
-// Types 11 and 12 are served by the manager only, as UTF-8 texts.
-constexpr int kUtf8StringType = 11;
-constexpr int kUtf8StringTypeAlt = 12;
-constexpr int kLastType = 12;
+constexpr int kLastType = QK_UTF8_STRING_ALT;
 
 // A descriptor that only carries the type, for the conversion rules.
 CD_definition_s typed(int type)
@@ -151,8 +148,8 @@ std::string declared_text(const CD_definition_s& definition, const char* name)
         return std::to_string(PMAN_ask_int(name));
     case QK_DIR_LIST:
         return normalised_directory_text(name);
-    case kUtf8StringType:
-    case kUtf8StringTypeAlt:
+    case QK_UTF8_STRING:
+    case QK_UTF8_STRING_ALT:
         return utf8_text(name);
     default: // QK_STRING, QK_LIST, QK_NONE
         return manager_string(name);
@@ -211,8 +208,8 @@ int preference_typed_read(const char* name, int type, void* out)
         std::strcpy(static_cast<char*>(out), text.get());
         return CDUI_FROM_FILE;
     }
-    case kUtf8StringType:
-    case kUtf8StringTypeAlt:
+    case QK_UTF8_STRING:
+    case QK_UTF8_STRING_ALT:
         return read_utf8_string(name, out);
     default:
         return CDUI_FROM_FILE;

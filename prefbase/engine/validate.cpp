@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
@@ -23,6 +24,9 @@ struct ValidationState {
     int reportMode = CDUI_REPORT_WARNINGS;
     int exitStatus = 1;
     std::string prefix;
+    // While a test runs for test_problems, its problems go here instead of
+    // to the report.
+    std::vector<std::string>* captured = nullptr;
 };
 
 ValidationState g_state;
@@ -277,6 +281,10 @@ void validate_definition(CD_definition_s& definition)
 
 void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem)
 {
+    if (g_state.captured) {
+        g_state.captured->push_back(problem ? problem : "");
+        return;
+    }
     g_state.warned = true;
     ++g_state.warnings;
     const char* name = definition && definition->name ? definition->name : "";
@@ -291,6 +299,15 @@ void report_warning(const char* prefix, const CD_definition_s* definition, const
 }
 
 const char* validation_prefix() { return g_state.prefix.c_str(); }
+
+std::vector<std::string> test_problems(CD_definition_s& definition, const char* text)
+{
+    std::vector<std::string> problems;
+    g_state.captured = &problems;
+    run_test(definition, text ? text : "");
+    g_state.captured = nullptr;
+    return problems;
+}
 
 void generic_validate(CD_module_s* module)
 {

@@ -1,0 +1,64 @@
+// Composing descriptors from module table rows.
+#include "prefbase/modules/table_rows.h"
+
+#include <cstdlib>
+
+#include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/platform/solra.h"
+
+namespace prefbase::modules {
+namespace {
+
+template <typename T> T* persistent_array(std::size_t count)
+{
+    return static_cast<T*>(SM_alloc_persistent(sizeof(T) * (count ? count : 1)));
+}
+
+std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)
+{
+    std::size_t count = 0;
+    for (const Row& row : rows)
+        count += row.target.kind() == kind;
+    return count;
+}
+
+} // namespace
+
+void table_row_error(const char*) { std::abort(); }
+
+CD_definition_s* compose_rows(std::span<const Row> rows)
+{
+    auto* table = persistent_array<CD_definition_s>(rows.size());
+    // Bit fields and texts are described by records that the descriptor
+    // points to; each row gets its own, as the loaded table always had.
+    auto* bitFields = persistent_array<CD_bitfield_target_s>(count_targets(rows, Target::Kind::Bits));
+    auto* texts = persistent_array<CD_string_target_s>(count_targets(rows, Target::Kind::Text));
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        void* returnData = row.target.address();
+        if (row.target.kind() == Target::Kind::Bits) {
+            *bitFields = {static_cast<int32_t*>(row.target.address()), row.target.first(), row.target.second()};
+            returnData = bitFields++;
+        } else if (row.target.kind() == Target::Kind::Text) {
+            *texts = {static_cast<int32_t*>(row.target.address()), static_cast<char*>(row.target.buffer()),
+                      row.target.first()};
+            returnData = texts++;
+        }
+        table[i] = {row.name, row.builtIn, row.type, returnData, row.test.kind(), const_cast<void*>(row.test.data()),
+                    {},       nullptr,     0,        0};
+    }
+    return table;
+}
+
+void install_rows(CD_module_s* module, std::span<const Row> rows, CD_definition_s*& composed)
+{
+    if (composed == nullptr)
+        composed = compose_rows(rows);
+    // Sorting moves whole descriptors, so each keeps its own target.
+    engine::install_table(module, 0, composed, static_cast<int>(rows.size()));
+    module->tables[1] = module->tables[2] = nullptr;
+    module->counts[1] = module->counts[2] = 0;
+}
+
+} // namespace prefbase::modules

@@ -1,0 +1,148 @@
+// What every module table of the catalogue must hold, whatever module it
+// belongs to: unique names, built-in values that convert under their type and
+// pass their own test, keyword defaults that start on one of their keywords,
+// and unit and platform twins that write the same target.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/engine/engine_internal.h"
+
+using namespace prefbase::engine;
+
+namespace {
+
+bool ends_with(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool is_keyword_type(int type) { return type == QK_VALUE || type == QK_VALUE_BF || type == QK_COLOR; }
+
+// Calls `visit(module, definition)` for every declared default.
+template <typename Visit> void for_each_declared(Visit visit)
+{
+    cdUIdbInit();
+    for (CD_module_s* module = catalogue() + kNewModule + 1; module->name[0] != '\0'; ++module)
+        for (int slot = 0; slot < 3; ++slot)
+            for (int i = 0; module->tables[slot] && i < module->counts[slot]; ++i)
+                visit(*module, module->tables[slot][i]);
+}
+
+std::string full_name(const CD_module_s& module, const CD_definition_s& definition)
+{
+    return std::string(module.name) + "_" + definition.name;
+}
+
+// Room for a converted value of any type.
+struct Scratch {
+    union {
+        int32_t integer;
+        double real;
+        char* const* list;
+    } value = {};
+    int32_t word = 0;
+    int32_t length = 0;
+    char text[1024] = {};
+    CD_bitfield_target_s bits{&word, 0, 31};
+    CD_string_target_s string{&length, text, sizeof text};
+
+    void* target_for(int type)
+    {
+        switch (type) {
+        case QK_FINTEGER_BF:
+        case QK_VALUE_BF:
+            return &bits;
+        case QK_STRING:
+        case QK_UTF8_STRING:
+        case QK_UTF8_STRING_ALT:
+            return &string;
+        case QK_NONE:
+            return text;
+        default:
+            return &value;
+        }
+    }
+};
+
+bool same_target(const CD_definition_s& a, const CD_definition_s& b)
+{
+    if (a.returnData == nullptr || b.returnData == nullptr)
+        return a.returnData == b.returnData;
+    if (a.type == QK_FINTEGER_BF || a.type == QK_VALUE_BF) {
+        auto* x = static_cast<const CD_bitfield_target_s*>(a.returnData);
+        auto* y = static_cast<const CD_bitfield_target_s*>(b.returnData);
+        return x->word == y->word && x->firstBit == y->firstBit && x->lastBit == y->lastBit;
+    }
+    if (a.type == QK_STRING || a.type == QK_UTF8_STRING || a.type == QK_UTF8_STRING_ALT) {
+        auto* x = static_cast<const CD_string_target_s*>(a.returnData);
+        auto* y = static_cast<const CD_string_target_s*>(b.returnData);
+        return x->length == y->length && x->buffer == y->buffer && x->capacity == y->capacity;
+    }
+    return a.returnData == b.returnData;
+}
+
+} // namespace
+
+TEST(ModuleTables, NamesAreUniqueWithinTheirModule)
+{
+    std::set<std::string> seen;
+    for_each_declared([&](const CD_module_s& module, const CD_definition_s& definition) {
+        ASSERT_NE(definition.name, nullptr) << module.name;
+        EXPECT_TRUE(seen.insert(full_name(module, definition)).second) << full_name(module, definition);
+    });
+    EXPECT_FALSE(seen.empty());
+}
+
+TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
+{
+    for_each_declared([](const CD_module_s& module, CD_definition_s& definition) {
+        const char* builtIn = definition.defaultValue;
+        if (builtIn == nullptr || *builtIn == '\0')
+            return;
+        SCOPED_TRACE(full_name(module, definition) + " = \"" + builtIn + "\"");
+        Scratch scratch;
+        EXPECT_TRUE(convert(definition, builtIn, scratch.target_for(definition.type)));
+        // Whether a directory exists depends on the machine, not the table.
+        if (definition.test != QK_DIR_CHECK)
+            for (const std::string& problem : test_problems(definition, builtIn))
+                ADD_FAILURE() << problem;
+    });
+}
+
+// A keyword list both converts the text and is the set test, so a keyword
+// default carries its list as a set test, and no other test.
+TEST(ModuleTables, KeywordDefaultsConvertWithTheirSet)
+{
+    for_each_declared([](const CD_module_s& module, const CD_definition_s& definition) {
+        if (!is_keyword_type(definition.type) || definition.type == QK_COLOR)
+            return;
+        SCOPED_TRACE(full_name(module, definition));
+        EXPECT_EQ(definition.test, QK_SET);
+        EXPECT_NE(definition.testData, nullptr);
+    });
+}
+
+TEST(ModuleTables, UnitAndPlatformTwinsShareTheirTarget)
+{
+    const std::pair<std::string_view, std::string_view> twins[] = {{"_EU", "_MU"}, {"_UNX", "_WIN"}};
+    for_each_declared([&](CD_module_s& module, const CD_definition_s& definition) {
+        for (auto [first, second] : twins) {
+            if (!ends_with(definition.name, first))
+                continue;
+            std::string twinName(definition.name);
+            twinName.replace(twinName.size() - first.size(), first.size(), second);
+            const CD_definition_s* twin = find_in_module(&module, twinName.c_str());
+            if (twin == nullptr)
+                continue;
+            SCOPED_TRACE(full_name(module, definition) + " / " + twinName);
+            EXPECT_EQ(definition.type, twin->type);
+            EXPECT_EQ(definition.test, twin->test);
+            EXPECT_TRUE(same_target(definition, *twin));
+        }
+    });
+}
