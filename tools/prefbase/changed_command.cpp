@@ -78,15 +78,13 @@ std::optional<std::string> loaded_form(const CD_definition_s& definition, const 
     case QK_FREAL:
     case QK_ANGLE: {
         double number = 0.0;
-        return engine::convert(definition, text.c_str(), &number) ? std::optional(shortest_real(number))
-                                                                  : std::nullopt;
+        return engine::convert(definition, text.c_str(), &number) ? std::optional(shortest_real(number)) : std::nullopt;
     }
     case QK_FINTEGER_BF:
     case QK_VALUE_BF: {
         int32_t word = 0;
         CD_bitfield_target_s target = bit_field(definition, &word);
-        return engine::convert(definition, text.c_str(), &target) ? std::optional(std::to_string(word))
-                                                                  : std::nullopt;
+        return engine::convert(definition, text.c_str(), &target) ? std::optional(std::to_string(word)) : std::nullopt;
     }
     case QK_STRING:
         return converted_string(definition, text);
@@ -128,14 +126,13 @@ void print_text(const std::vector<Change>& found)
 {
     for (const Change& change : found)
         std::printf("%s: %s (built-in %s), from %s\n", change.name.c_str(), change.value.c_str(),
-                    change.builtIn.empty() ? "empty" : change.builtIn.c_str(),
-                    describe_origin(change.origin).c_str());
+                    change.builtIn.empty() ? "empty" : change.builtIn.c_str(), describe_origin(change.origin).c_str());
     if (found.empty())
         std::printf("No default differs from its built-in value.\n");
     else
         std::printf("%zu %s from %s built-in %s.\n", found.size(),
-                    found.size() == 1 ? "default differs" : "defaults differ",
-                    found.size() == 1 ? "its" : "their", found.size() == 1 ? "value" : "values");
+                    found.size() == 1 ? "default differs" : "defaults differ", found.size() == 1 ? "its" : "their",
+                    found.size() == 1 ? "value" : "values");
 }
 
 void print_json(const std::vector<Change>& found)
