@@ -8,8 +8,10 @@
 #include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
 #include "prefbase/dexui.h"
+#include "prefbase/format.h"
 #include "prefbase/linefont.h"
 #include "prefbase/names.h"
+#include "prefbase/services.h"
 #include "prefbase/trans_setting.h"
 
 #endif /* PREFBASE_PREFBASE_H */

@@ -91,6 +91,23 @@ inline constexpr BitField entitySite = acom_bits(1896, 5, 8);
 
 } // namespace acom_fields
 
+// ---- acom: QK ---------------------------------------------------------------------
+namespace acom_fields {
+
+inline constexpr AcomField<double> filletRadius{40};
+inline constexpr AcomField<double> tolerance{208};
+inline constexpr AcomField<double> dashSize{232};
+inline constexpr AcomField<double> spaceSize{240};
+// Receives the loaded tolerance after every QK load.
+inline constexpr AcomField<double> toleranceCopy{248};
+inline constexpr AcomField<int32_t> fontDisplayMode{1868}; // 0 software, 1 hardware
+inline constexpr AcomField<int32_t> textFieldDecimalPlaces{1904};
+// Set to 0 after every QK load; what it holds is the math library's business.
+inline constexpr AcomField<int32_t> qkClearedWord{1912};
+inline constexpr AcomField<int32_t> systemColor{1960};
+
+} // namespace acom_fields
+
 // ---- cdcom: the packed dimension flags ------------------------------------------
 namespace cdcom_fields {
 

@@ -15,6 +15,11 @@ namespace prefbase::modules::keywords {
 
 inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
+// The same words listed the other way round; users see this order.
+inline constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
+// Switches coded from 1: "off" (or "No") is 2, not 0.
+inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
+inline constexpr CD_keyword_s kYesOneNoTwo[] = {{"Yes", 1}, {"No", 2}, {}};
 
 // ---- Line widths and fonts of annotation (Drafting) ------------------------------
 
@@ -37,6 +42,21 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {"7", 7},
     {},
 };
+
+// ---- Display of objects ------------------------------------------------------------
+// The colour, font and width of a kind of object start on "default": the
+// object keeps the colour, font or width it would have had. A colour may
+// also be any colour number.
+
+inline constexpr int32_t kNoOverride = 2147483647;
+inline constexpr CD_keyword_s kObjectColours[] = {{"default", kNoOverride}, {}};
+inline constexpr CD_keyword_s kObjectFonts[] = {
+    {"default", kNoOverride}, {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},           {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6},       {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kObjectWidths[] = {
+    {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 
 // ---- Units ------------------------------------------------------------------------
 

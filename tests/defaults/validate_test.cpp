@@ -180,10 +180,9 @@ std::vector<TestCase> test_cases()
          "Problem: Value [11] is not less than or equal to 10\n"},
         {declared("rangeColour", "", QK_COLOR, QK_RANGE_BOUNDS, kRange1To10), "0",
          "Problem: Value [0] is not a valid value for QK_COLOR.\n"},
-        // A colour range needs no bound records: it is the colour numbers.
-        {declared("rangeColourWithoutBounds", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "999",
-         "Problem: Value [999] is not a valid value for QK_COLOR.\n"},
-        {declared("rangeColourWithoutBoundsPasses", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "216", ""},
+        {declared("rangeColourWithoutBounds", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "217",
+         "Problem: Value [217] is not a valid value for QK_COLOR.\n"},
+        {declared("rangeColourNumber", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "216", ""},
         {declared("boundsOnKeywords", "", QK_VALUE, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf), "1",
          "Problem: QK Value is an invalid type for test LOWER BOUNDS\n"},
         {declared("setIgnoresCase", "", QK_VALUE, QK_SET, kYesNo), "YES", ""},

@@ -11,6 +11,7 @@
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
 
@@ -38,6 +39,14 @@ std::string full_name(const CD_module_s& module, const CD_definition_s& definiti
     return std::string(module.name) + "_" + definition.name;
 }
 
+// Keyword defaults declared without keywords and without a test: the
+// applications read them as text, so their built-in values are texts that a
+// keyword conversion can never match (it fails and delivers 1).
+bool is_text_read_keyword_default(const std::string& fullName)
+{
+    return fullName == "CAE_NotifyOnDelete" || fullName == "CAE_DefaultSolver";
+}
+
 // Room for a converted value of any type.
 struct Scratch {
     union {
@@ -50,6 +59,17 @@ struct Scratch {
     char text[1024] = {};
     CD_bitfield_target_s bits{&word, 0, 31};
     CD_string_target_s string{&length, text, sizeof text};
+
+    // A converted list belongs to the receiver.
+    void release(int type)
+    {
+        if ((type != QK_LIST && type != QK_DIR_LIST) || value.list == nullptr)
+            return;
+        for (char* const* item = value.list; *item; ++item)
+            SM_free(*item);
+        SM_free(const_cast<char**>(value.list));
+        value.list = nullptr;
+    }
 
     void* target_for(int type)
     {
@@ -106,7 +126,9 @@ TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
             return;
         SCOPED_TRACE(full_name(module, definition) + " = \"" + builtIn + "\"");
         Scratch scratch;
-        EXPECT_TRUE(convert(definition, builtIn, scratch.target_for(definition.type)));
+        bool converts = convert(definition, builtIn, scratch.target_for(definition.type));
+        EXPECT_EQ(converts, !is_text_read_keyword_default(full_name(module, definition)));
+        scratch.release(definition.type);
         // Whether a directory exists depends on the machine, not the table.
         if (definition.test != QK_DIR_CHECK)
             for (const std::string& problem : test_problems(definition, builtIn))
@@ -122,6 +144,11 @@ TEST(ModuleTables, KeywordDefaultsConvertWithTheirSet)
         if (!is_keyword_type(definition.type) || definition.type == QK_COLOR)
             return;
         SCOPED_TRACE(full_name(module, definition));
+        if (is_text_read_keyword_default(full_name(module, definition))) {
+            EXPECT_EQ(definition.test, QK_NO_TEST);
+            EXPECT_EQ(definition.testData, nullptr);
+            return;
+        }
         EXPECT_EQ(definition.test, QK_SET);
         EXPECT_NE(definition.testData, nullptr);
     });

@@ -22,5 +22,13 @@ int main(void)
         printf("%s %s \"%s\"\n", files[i].option, files[i].envVariable, files[i].description);
     if (strcmp(files[0].option, "-g") != 0 || strcmp(files[6].envVariable, "QKII_CAEMOTION_DEFAULTS_FILE") != 0)
         return 1;
+
+    char number[FORMAT_BUFFER_SIZE];
+    int names[CA53_LIST_LENGTH / 4] = {0};
+    int error = 0;
+    FORMAT_real(0.5, number);
+    ca53(names, &error);
+    if (strcmp(number + 31, "0.5000000000000000") != 0 || error != 1 || memcmp(names, "A  B  ", 6) != 0)
+        return 1;
     return 0;
 }

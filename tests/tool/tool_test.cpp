@@ -344,7 +344,8 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     const std::string main = (kBasic / "main.dft").string();
     const std::string cam = (kBasic / "cam.dft").string();
     const std::vector<GetCase> cases = {
-        // The CAM file overrides the main file; with no unit rule the _EU twin answers.
+        // The CAM file overrides the main file; with no unit rule the twin of
+        // the site's initial units (English: built in) answers.
         {{"Drafting_arrowSize_EU"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
@@ -391,6 +392,29 @@ TEST(ToolGet, RealsInTheirShortestExactForm)
         Outcome run = run_tool(with_defaults(arguments, scratch.path()));
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, out);
+    }
+}
+
+// A site whose initial units are metric: a name declared only as twins
+// answers with its metric twin, any other name as given.
+TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    const std::string site = (kFixtures / "metric_site.dft").string();
+    const std::vector<GetCase> cases = {
+        {{"Drafting_arrowSize"}, 0, "-1\nfrom " + main + ", line 4\n"},
+        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
+        {{"QK_initialUnits"}, 0, "1 (Metric)\nfrom " + site + ", line 2\n"},
+        {{"QK_filletRadius"}, 0, "6\nfrom the built-in value of QK_filletRadius_MU\n"},
+    };
+    for (const GetCase& test : cases) {
+        std::vector<std::string> arguments = {"get"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        Outcome run = run_tool(with_defaults(arguments), {{"QKII_CAEMOTION_DEFAULTS_FILE", site}});
+        EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments[0];
     }
 }
 
@@ -507,6 +531,12 @@ TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
     EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
 }
 
+std::string trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Reads a defaults file with the library's own reader.
 std::vector<std::pair<std::string, std::string>> read_pairs(const fs::path& path)
 {
@@ -536,7 +566,11 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+        // Blanks around a list separate no items: the file leaves them out.
+        std::string builtIn = declared[i][2];
+        if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
+            builtIn = trimmed(builtIn);
+        EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
 }
 

@@ -18,6 +18,20 @@
 namespace prefbase::tool {
 namespace {
 
+// The built-in value as the file gives it. Blanks around a list separate no
+// items and the reader drops them, so a list is written without them.
+std::string written_value(const CD_definition_s& definition)
+{
+    std::string value = built_in_text(definition);
+    if (definition.type != QK_LIST && definition.type != QK_DIR_LIST)
+        return value;
+    const char* blanks = " \t\n\v\f\r";
+    size_t first = value.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return value.substr(first, value.find_last_not_of(blanks) - first + 1);
+}
+
 // The text of the file; `unreadable` counts the entries that the reader
 // would not give back exactly (each told on standard error).
 std::string template_text(const std::vector<std::string>& modules, int& unreadable)
@@ -34,7 +48,7 @@ std::string template_text(const std::vector<std::string>& modules, int& unreadab
         for (const Declared& entry : declared) {
             if (module != entry.module->name)
                 continue;
-            std::string value = built_in_text(*entry.definition);
+            std::string value = written_value(*entry.definition);
             std::string line = defaults_entry(entry.fullName, value);
             if (std::string problem = unreadable_because(entry.fullName, value); !problem.empty()) {
                 std::fprintf(stderr, "prefbase: %s: %s\n", entry.fullName.c_str(), problem.c_str());
