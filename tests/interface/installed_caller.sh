@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # Test-only control of the stand-ins is no part of the installed interface.
-if find "$prefix" -name vessa_control.h | grep -q .; then
+if [ -n "$(find "$prefix" -name vessa_control.h)" ]; then
   echo "vessa_control.h is installed" >&2
   exit 1
 fi
