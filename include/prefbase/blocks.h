@@ -42,8 +42,8 @@ typedef struct cdcom_s {
      * the applications' business. */
     double qkClearedReals[6];
     unsigned char reserved_48[40];
-    unsigned char reserved_88[8];       /* real: undo file size (Solids) */
-    unsigned char reserved_96[8];       /* real: solid density (Solids) */
+    double undoFileSize;                /* 88 */
+    double solidDensity;                /* 96, in the units of solidDensityUnits */
     unsigned char reserved_104[16];
     double frameSize;                   /* 120 */
     double runoutArrowFilledDistance;   /* 128 */
@@ -85,12 +85,15 @@ typedef struct cdcom_s {
      * terminated. */
     char letterCells[72];
     unsigned char reserved_604[168];
-    unsigned char reserved_772[4];      /* int: smooth edges (Solids) */
-    unsigned char reserved_776[4];      /* int: silhouette (Solids) */
-    unsigned char reserved_780[4];      /* int: hidden edge (Solids) */
-    unsigned char reserved_784[4];      /* int: solid density units (Solids) */
+    int32_t smoothEdges;                /* 772: 1 visible, 2 invisible */
+    int32_t silhouette;                 /* 776: 1 visible, 2 invisible */
+    /* 780: 1 visible, 2 invisible, 3 dashed, 4 gray thin */
+    int32_t hiddenEdge;
+    /* 784: 1 pounds per cubic inch, 2 pounds per cubic foot, 3 grams per
+     * cubic centimetre, 4 kilograms per cubic metre */
+    int32_t solidDensityUnits;
     unsigned char reserved_788[4];
-    unsigned char reserved_792[4];      /* int: translucency (Solids) */
+    int32_t translucency;               /* 792: percent, 0 to 100 */
     unsigned char reserved_796[20];
     int32_t arrowDisplay;               /* 816 */
     int32_t widthDisplay;               /* 820: 1 on, 2 off */
@@ -142,8 +145,8 @@ PREFBASE_END_C
 #include <cstddef>
 static_assert(offsetof(cdcom_s, qkClearedReals) == 0);
 static_assert(offsetof(cdcom_s, qkClearedReals[5]) == 40);
-static_assert(offsetof(cdcom_s, reserved_88) == 88);
-static_assert(offsetof(cdcom_s, reserved_96) == 96);
+static_assert(offsetof(cdcom_s, undoFileSize) == 88);
+static_assert(offsetof(cdcom_s, solidDensity) == 96);
 static_assert(offsetof(cdcom_s, frameSize) == 120);
 static_assert(offsetof(cdcom_s, runoutArrowFilledDistance) == 128);
 static_assert(offsetof(cdcom_s, pointLine2) == 136);
@@ -178,11 +181,11 @@ static_assert(offsetof(cdcom_s, fractionType) == 512);
 static_assert(offsetof(cdcom_s, dualDimensionsFractions) == 516);
 static_assert(offsetof(cdcom_s, letterCells) == 532);
 static_assert(sizeof(cdcom_s::letterCells) == 72);
-static_assert(offsetof(cdcom_s, reserved_772) == 772);
-static_assert(offsetof(cdcom_s, reserved_776) == 776);
-static_assert(offsetof(cdcom_s, reserved_780) == 780);
-static_assert(offsetof(cdcom_s, reserved_784) == 784);
-static_assert(offsetof(cdcom_s, reserved_792) == 792);
+static_assert(offsetof(cdcom_s, smoothEdges) == 772);
+static_assert(offsetof(cdcom_s, silhouette) == 776);
+static_assert(offsetof(cdcom_s, hiddenEdge) == 780);
+static_assert(offsetof(cdcom_s, solidDensityUnits) == 784);
+static_assert(offsetof(cdcom_s, translucency) == 792);
 static_assert(offsetof(cdcom_s, arrowDisplay) == 816);
 static_assert(offsetof(cdcom_s, widthDisplay) == 820);
 static_assert(offsetof(cdcom_s, dimensionFlags) == 824);

@@ -3,13 +3,17 @@
 #define PREFBASE_PREFBASE_H
 
 #include "prefbase/annotation.h"
+#include "prefbase/application.h"
+#include "prefbase/assemblies.h"
 #include "prefbase/blocks.h"
 #include "prefbase/catalogue.h"
 #include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
+#include "prefbase/density.h"
 #include "prefbase/dexui.h"
 #include "prefbase/format.h"
 #include "prefbase/linefont.h"
+#include "prefbase/modeling.h"
 #include "prefbase/names.h"
 #include "prefbase/services.h"
 #include "prefbase/trans_setting.h"

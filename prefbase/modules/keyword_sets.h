@@ -17,7 +17,8 @@ inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
 // The same words listed the other way round; users see this order.
 inline constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
-// Switches coded from 1: "off" (or "No") is 2, not 0.
+// Switches coded from 1: "off" (or "No") is 2, not 0 (QK, the modeling
+// modules, DIE).
 inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 inline constexpr CD_keyword_s kYesOneNoTwo[] = {{"Yes", 1}, {"No", 2}, {}};
 
@@ -42,6 +43,17 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {"7", 7},
     {},
 };
+
+// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
+
+// "original": as the edge's object is drawn.
+inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
+inline constexpr CD_keyword_s kEdgeFonts[] = {
+    {"original", 0},    {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
 
 // ---- Display of objects ------------------------------------------------------------
 // The colour, font and width of a kind of object start on "default": the

@@ -316,19 +316,42 @@ TEST(ToolValidate, AllConfirmsWhatPassed)
               passed.end());
 }
 
-TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
+// Every default passes but two: Model_HoleTipAngle is declared three times
+// and a file sets only the first, so the other two are always missing.
+TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
 {
     ScratchDirectory scratch;
     lay_files(scratch.path(), template_text());
+    const std::string missing =
+        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(text.status, 0) << text.out;
-    EXPECT_EQ(text.out, "Files are OK.\n");
+    EXPECT_EQ(text.status, 1) << text.out;
+    EXPECT_EQ(text.out, "Warning #1: " + missing + "Warning #2: " + missing +
+                            "Total number of warnings reported: 2\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(json.out),
-              (nlohmann::json{{"outcome", "ok"}, {"total", 0}, {"warnings", nlohmann::json::array()}}));
+    EXPECT_EQ(json.status, 1);
+    nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["total"], 2);
+    for (const nlohmann::json& warning : report["warnings"])
+        EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
+}
+
+// Assemblies colours carry a range test without bounds: only the colour
+// numbers pass.
+TEST(ToolValidate, AnAssembliesColourOutsideTheColourNumbersIsReported)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), "Assemblies_ClrAnlInterfColor: 999\nAssemblies_ClrAnlAttenColor: 216\n");
+
+    Outcome run = run_tool(with_defaults({"validate"}, scratch.path()));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("Customer Default [Assemblies_ClrAnlInterfColor] on line 1:\n"
+                           "\t  Problem: Value [999] is not a valid value for QK_COLOR.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Customer Default [Assemblies_ClrAnlAttenColor] on line 2:"), std::string::npos);
 }
 
 // ---- get ----------------------------------------------------------------------
@@ -561,8 +584,14 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
+    // A repeated name is written once (files set only its first
+    // declaration); a data-manager text with blanks at its ends is written in
+    // the quotes that its saved form drops.
     auto pairs = read_pairs(written);
-    auto declared = fields_of(run_tool({"list"}).out);
+    std::vector<std::vector<std::string>> declared;
+    for (auto& row : fields_of(run_tool({"list"}).out))
+        if (declared.empty() || declared.back()[0] != row[0])
+            declared.push_back(row);
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
@@ -570,8 +599,13 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
         std::string builtIn = declared[i][2];
         if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
             builtIn = trimmed(builtIn);
+        if (declared[i][0].rfind("QKMGR_", 0) == 0 && !builtIn.empty() &&
+            (builtIn.front() == ' ' || builtIn.back() == ' '))
+            builtIn = "\"" + builtIn + "\"";
         EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
+    EXPECT_NE(read_file(written).find("\nQKMGR_ModelPrefix: \" (\"\n"), std::string::npos);
+    EXPECT_NE(read_file(written).find("\n! Model_HoleTipAngle: 118.0 (declared again"), std::string::npos);
 }
 
 TEST(ToolTemplate, GroupsByModuleUnderCommentHeaders)
