@@ -1,6 +1,7 @@
 // Fuzz target: arbitrary bytes as a translator settings file (".def"). The
 // file is read, every entry is asked for, the table is written and read back:
-// the second read must give the same entries. The same bytes also fill the
+// the second read must give the same entries (a value that ends in a carriage
+// return loses it, as a CR LF line end). The same bytes also fill the
 // CATIA V4, CATIA V5 and Pro/ENGINEER option records, which must come out
 // complete (a directory array of exactly the count it announces).
 #include <unistd.h>
@@ -37,27 +38,47 @@ void check_every_entry_is_answered(int code, const SettingsTable& entries)
     }
 }
 
+// A value without the carriage returns that end its line.
+std::string without_line_end_returns(std::string value)
+{
+    while (!value.empty() && value.back() == '\r')
+        value.pop_back();
+    return value;
+}
+
+// What a written value reads back as: the carriage returns that end its line
+// are dropped (CR LF files), then the value is trimmed again. A value read
+// from a line ends in a carriage return only when blanks followed it there.
+std::string read_back(const std::string& value)
+{
+    std::string text = without_line_end_returns(value);
+    DexUI_StripWhiteSpace(text);
+    return text;
+}
+
 // The written table must read back whole, as far as its lines fit the
 // reader's buffer; a longer line is cut and ends the reading.
 void check_read_back(const SettingsTable& written, const SettingsTable& read)
 {
     size_t fitting = 0;
+    SettingsTable expected;
     for (const auto& [key, value] : written) {
-        if (key.size() + 2 + value.size() > kLongestLine)
+        if (key.size() + 2 + without_line_end_returns(value).size() > kLongestLine)
             break;
         ++fitting;
+        expected[key] = read_back(value);
         auto found = read.find(key);
-        require(found != read.end() && found->second == value, "a written entry reads back unchanged");
+        require(found != read.end() && found->second == expected[key], "a written entry reads back unchanged");
     }
     if (fitting == written.size())
-        require(read == written, "the second read gives the same entries");
+        require(read == expected, "the second read gives the same entries");
     else
         require(read.size() <= fitting + 1, "reading ends at the first line that does not fit");
 }
 
 void check_option_records(char* path)
 {
-    for (int code : {8, 10, 11})
+    for (int code : {DEXUI_CATIAV5_IMPORT, DEXUI_PROE_IMPORT, DEXUI_CATIAV4_IMPORT})
         require(DexUI_ReadSettingsFile(path, code) == 0, "the input reads into the option tables");
     TRANCATV5_import_o_s v5import;
     DexUI_GetCatiaV5ImportSettings(v5import);
@@ -91,13 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static std::string written = work.file("written.def");
     input.write(data, size);
 
-    require(DexUI_ReadSettingsFile(input.path(), 0) == 0, "the input reads");
-    SettingsTable first = translator_table(0)->entries;
-    check_every_entry_is_answered(0, first);
+    require(DexUI_ReadSettingsFile(input.path(), DEXUI_IGES_IMPORT) == 0, "the input reads");
+    SettingsTable first = translator_table(DEXUI_IGES_IMPORT)->entries;
+    check_every_entry_is_answered(DEXUI_IGES_IMPORT, first);
 
-    DexUI_WriteSettingsFile(0, written.data());
-    require(DexUI_ReadSettingsFile(written.data(), 13) == 0, "the written file reads");
-    check_read_back(first, translator_table(13)->entries);
+    DexUI_WriteSettingsFile(DEXUI_IGES_IMPORT, written.data());
+    require(DexUI_ReadSettingsFile(written.data(), DEXUI_QKTO2D) == 0, "the written file reads");
+    check_read_back(first, translator_table(DEXUI_QKTO2D)->entries);
 
     check_option_records(input.path());
     return 0;

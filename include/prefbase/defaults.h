@@ -23,6 +23,12 @@ PREFBASE_BEGIN_C
 #define CDUI_BUILT_IN (-1)
 #define CDUI_NOT_FOUND 0
 
+/* Codes of the platform errors that the engine raises (the code that
+ * QKS::Error::Exception::askCode answers). */
+#define CDUI_ERROR_DEFAULTS_FILE 1020005      /* a defaults file is missing, unreadable or a directory */
+#define CDUI_ERROR_PREFERENCE_MISSING 3550001 /* the preference manager holds no such preference */
+#define CDUI_ERROR_PREFERENCE_CLASS 3550002   /* a list default held as another kind of preference */
+
 /* Reads the seven defaults files once and loads every target for the unit
  * rule of QK_initialUnits. */
 PREFBASE_API void cd_ui_initialize(void);

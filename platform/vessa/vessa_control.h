@@ -1,4 +1,5 @@
-/* Control calls of the preference-manager stand-in, for tests and tools.
+/* Control calls of the preference-manager stand-in, for the tests: not part
+ * of the installed interface.
  *
  * The manager starts disabled and empty. Setting a name replaces what it held
  * before. Values are kept as given: asking an int of a real or string

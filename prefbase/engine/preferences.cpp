@@ -15,8 +15,6 @@
 namespace prefbase::engine {
 namespace {
 
-constexpr int kErrorPreferenceMissing = 3550001;
-constexpr int kErrorPreferenceClass = 3550002;
 constexpr double kPi = 3.141592653589793;
 constexpr double kOneOver180 = 0.005555555555555556;
 
@@ -48,7 +46,7 @@ int read_list(const char* name, char*** slot)
 {
     const PMAN_pref_t* pref = PMAN_lookup_pref(name);
     if (pref == nullptr)
-        ERROR_raise(__FILE__, __LINE__, kErrorPreferenceMissing, "PMAN: preference %s is not found in database",
+        ERROR_raise(__FILE__, __LINE__, CDUI_ERROR_PREFERENCE_MISSING, "PMAN: preference %s is not found in database",
                     name);
     if (is_class(pref, PMAN_pref_string_listClassId)) {
         const char* const* values = nullptr;
@@ -57,7 +55,7 @@ int read_list(const char* name, char*** slot)
         return CDUI_FROM_FILE;
     }
     if (!is_class(pref, PMAN_pref_stringClassId))
-        ERROR_raise(__FILE__, __LINE__, kErrorPreferenceClass,
+        ERROR_raise(__FILE__, __LINE__, CDUI_ERROR_PREFERENCE_CLASS,
                     "PMAN: preference %s is not of type string or string_list", name);
     SmText text(PMAN_ask_string(name));
     return convert(typed(QK_LIST), text.get(), slot) ? CDUI_FROM_FILE : CDUI_NOT_FOUND;

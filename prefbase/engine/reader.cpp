@@ -1,5 +1,39 @@
 // The seven defaults files and the reader that turns one into
 // (name, value, line) triples.
+//
+// The grammar of a defaults file, as the state machine below reads it:
+//
+//   file      = { line }
+//   line      = [ entry ] [ comment ] LF
+//   entry     = name ":" [ blanks ] value
+//   name      = name-start { name-char }
+//   name-start = letter | digit
+//   name-char = letter | digit | "_" | "-"
+//   value     = { any character but LF and "!" }   (trailing white space removed)
+//   comment   = "!" { any character but LF }
+//
+// and what the productions leave out:
+// - Escapes: "\" anywhere in a value gives one backslash; "" before a line
+//   feed joins the next line to the value (the line feed goes, the next
+//   line's leading blanks stay); "" before any other character drops both.
+//   Quotes have no meaning.
+// - Carriage returns are skipped wherever they stand, so CR LF files read as
+//   LF files.
+// - Before a name, characters that cannot start one are skipped. Inside a
+//   name, characters other than name characters, ":", "!", "", a blank and
+//   a line feed are ignored (a tab, ".", "=").
+// - A blank inside a name ends it without a colon: that gives one pair with
+//   an empty name and an empty value, and the rest of the line none.
+// - A name without a colon is dropped at the end of its line.
+// - After "name:" the value may start on a later line when a comment ends
+//   the first one ("name: ! note" LF "value"); "name:" LF gives an empty
+//   value. A comment after a name continues the name on the next line.
+// - A name keeps its first 80 characters; a value has no length limit. A
+//   NUL byte ends the value that callers see.
+// - Lines count from 1 at each open; a pair carries the line of its colon.
+// - At the end of the file a started value counts (a last line without a
+//   line feed), also when a comment follows it; a name without a colon is
+//   lost.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>

@@ -12,8 +12,6 @@
 namespace prefbase::engine {
 namespace {
 
-constexpr int kErrorDefaultsFile = 1020005;
-
 // Set once the files were read (or the preference manager replaced them).
 bool g_loaded = false;
 
@@ -26,10 +24,10 @@ void load_defaults_files()
     for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
         CD_default_file_s& file = files[i];
         if (CFI_is_directory(file.path))
-            ERROR_raise(__FILE__, __LINE__, kErrorDefaultsFile, "Customer default file is a directory: %s\n",
+            ERROR_raise(__FILE__, __LINE__, CDUI_ERROR_DEFAULTS_FILE, "Customer default file is a directory: %s\n",
                         file.path);
         if (cdUIloadFile(file.path) == 0)
-            ERROR_raise(__FILE__, __LINE__, kErrorDefaultsFile, "\n could not open %s: %s\n", file.description,
+            ERROR_raise(__FILE__, __LINE__, CDUI_ERROR_DEFAULTS_FILE, "\n could not open %s: %s\n", file.description,
                         file.path);
     }
 }

@@ -137,14 +137,14 @@ TEST_F(Preferences, ListsComeFromStringAndStringListPreferences)
         query("Drafting_SFsurfacePatternList", QK_LIST, 0, &list);
         FAIL();
     } catch (const QKS::Error::Exception& error) {
-        EXPECT_EQ(error.askCode(), 3550001);
+        EXPECT_EQ(error.askCode(), CDUI_ERROR_PREFERENCE_MISSING);
         EXPECT_STREQ(error.what(), "PMAN: preference Drafting_SFsurfacePatternList is not found in database");
     }
     try {
         query("Drafting_SFwavinessHeightList", QK_LIST, 0, &list);
         FAIL();
     } catch (const QKS::Error::Exception& error) {
-        EXPECT_EQ(error.askCode(), 3550002);
+        EXPECT_EQ(error.askCode(), CDUI_ERROR_PREFERENCE_CLASS);
         EXPECT_STREQ(error.what(),
                      "PMAN: preference Drafting_SFwavinessHeightList is not of type string or string_list");
     }

@@ -202,3 +202,23 @@ TEST(DataManagerTexts, SavedWithoutQuotesAndBoundedByTheirSlot)
     EXPECT_EQ(cdUIqkmgrGetDefault(72), nullptr);
     EXPECT_EQ(cdUIqkmgrGetDefault(-1), nullptr);
 }
+
+// Names longer than the lookup's stack buffers take the heap path and are
+// still found, with their unit variants.
+TEST(LongNames, FoundAndFallBackToTheirUnitVariants)
+{
+    prefbase::testing::TempDir dir;
+    const std::string empty[7];
+    prefbase::testing::use_defaults_files(dir, empty);
+    std::string base = "Nowhere_" + std::string(300, 'l');
+    cdUIupdate((base + "_EU").data(), const_cast<char*>("12"), 1);
+    cdUIupdate((base + "_MU").data(), const_cast<char*>("34"), 2);
+    EXPECT_EQ(prefbase::engine::find_default(base + "_EU").module, prefbase::engine::kNewModule);
+
+    int32_t value = 0;
+    EXPECT_EQ(cdUIgetDefault(base.data(), QK_FINTEGER, CDUI_UNITS_NONE, &value), 1);
+    EXPECT_EQ(value, 12);
+    EXPECT_EQ(cdUIgetDefault(base.data(), QK_FINTEGER, CDUI_UNITS_METRIC, &value), 1);
+    EXPECT_EQ(value, 34);
+    EXPECT_EQ(cdUIgetDefault((base + "x").data(), QK_FINTEGER, CDUI_UNITS_NONE, &value), 0);
+}

@@ -62,7 +62,7 @@ TEST(Startup, MissingFileStopsStartUpAndKeepsTheFilesBeforeIt)
     std::string missing = (dir.path() / "absent.dft").string();
     setenv("QKII_CAM_DEFAULTS_FILE", missing.c_str(), 1);
 
-    EXPECT_EQ(startup_error(), std::make_pair(1020005, "\n could not open CAM defaults file: " + missing + "\n"));
+    EXPECT_EQ(startup_error(), std::make_pair(CDUI_ERROR_DEFAULTS_FILE, "\n could not open CAM defaults file: " + missing + "\n"));
     EXPECT_FALSE(engine_loaded());
     EXPECT_EQ(find_default("Drafting_arrowSize_EU").definition->setCount, 1);
     EXPECT_EQ(find_default("Drafting_textAngle").definition->setCount, 0);
@@ -80,11 +80,11 @@ TEST(Startup, DirectoryOrUnsetVariableStopsStartUp)
     use_defaults_files(dir, {"", "", "", "", "", "", ""});
     setenv("QKII_MODELING_DEFAULTS_FILE", dir.path().c_str(), 1);
     EXPECT_EQ(startup_error(),
-              std::make_pair(1020005, "Customer default file is a directory: " + dir.path().string() + "\n"));
+              std::make_pair(CDUI_ERROR_DEFAULTS_FILE, "Customer default file is a directory: " + dir.path().string() + "\n"));
 
     use_defaults_files(dir, {"", "", "", "", "", "", ""});
     unsetenv("QKII_SMD_DEFAULTS_FILE");
-    EXPECT_EQ(startup_error(), std::make_pair(1020005, std::string("\n could not open Sheet Metal defaults file: \n")));
+    EXPECT_EQ(startup_error(), std::make_pair(CDUI_ERROR_DEFAULTS_FILE, std::string("\n could not open Sheet Metal defaults file: \n")));
 }
 
 TEST(Startup, OverlongPathIsRefusedNotCut)
@@ -95,7 +95,7 @@ TEST(Startup, OverlongPathIsRefusedNotCut)
     // to the field: it must not be read.
     std::string cut = dir.write(std::string(256 - dir.path().string().size() - 1, 'a'), "Custom_cut: 1\n");
     setenv("QKII_DEFAULTS_FILE", (cut + "b").c_str(), 1);
-    EXPECT_EQ(startup_error().first, 1020005);
+    EXPECT_EQ(startup_error().first, CDUI_ERROR_DEFAULTS_FILE);
     EXPECT_EQ(find_default("Custom_cut").definition, nullptr);
 }
 

@@ -319,4 +319,21 @@ TEST(Helpers, PlatformClass)
         EXPECT_EQ(platform_class(c.fullName), c.platform) << c.fullName;
 }
 
+// Colour numbers are found without a search of the number table: exactly
+// the texts "1" to "216" that "%d" prints.
+TEST(ColourNumbers, ExactlyTheTextsOneTo216)
+{
+    CD_definition_s colour = typed(QK_COLOR);
+    for (int number = 1; number <= 216; ++number) {
+        int32_t value = 0;
+        EXPECT_TRUE(convert(colour, std::to_string(number).c_str(), &value)) << number;
+        EXPECT_EQ(value, number);
+    }
+    for (const char* text : {"", "0", "00", "217", "999", "2160", "1000", "01", "+5", "5 ", " 5", "21a", "1e2", "5.0"}) {
+        int32_t value = 0;
+        EXPECT_FALSE(convert(colour, text, &value)) << '"' << text << '"';
+        EXPECT_EQ(value, 1) << '"' << text << '"';
+    }
+}
+
 } // namespace

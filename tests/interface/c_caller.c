@@ -8,6 +8,10 @@
 
 _Static_assert(sizeof(CD_default_file_s) == 526, "defaults file record");
 _Static_assert(sizeof(CD_definition_s) == 144, "descriptor");
+/* The error codes callers compare against keep their numbers. */
+_Static_assert(CDUI_ERROR_DEFAULTS_FILE == 1020005, "defaults file error");
+_Static_assert(CDUI_ERROR_PREFERENCE_MISSING == 3550001, "missing preference error");
+_Static_assert(CDUI_ERROR_PREFERENCE_CLASS == 3550002, "preference class error");
 
 int main(void)
 {

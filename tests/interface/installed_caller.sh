@@ -9,6 +9,11 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# Test-only control of the stand-ins is no part of the installed interface.
+if [ -n "$(find "$prefix" -name vessa_control.h)" ]; then
+  echo "vessa_control.h is installed" >&2
+  exit 1
+fi
 sed -n '/^```c$/,/^```$/p' "$source/README.md" | sed '1d;$d' >"$prefix/caller.c"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 # shellcheck disable=SC2046

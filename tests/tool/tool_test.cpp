@@ -178,6 +178,8 @@ TEST(ToolUsage, BadUsageShowsUsageOnStandardErrorWithStatus2)
         {"list", "NoSuchModule"},
         {"template", "New"},
         {"lint", "extra"},
+        {"changed", "--format", "xml"},
+        {"changed", "extra"},
     };
     for (const auto& arguments : cases) {
         Outcome run = run_tool(arguments);
@@ -190,7 +192,7 @@ TEST(ToolUsage, BadUsageShowsUsageOnStandardErrorWithStatus2)
 
 TEST(ToolUsage, HelpOfEverySubcommandAndVersionGoToStandardOutput)
 {
-    for (const char* command : {"validate", "get", "describe", "list", "template", "lint"}) {
+    for (const char* command : {"validate", "get", "describe", "list", "template", "lint", "changed"}) {
         Outcome run = run_tool({command, "--help"});
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_NE(run.out.find(std::string("prefbase ") + command), std::string::npos) << run.out;
@@ -233,7 +235,7 @@ TEST(ToolStartup, AFileThatStopsStartUpIsNamedInOneLineWithStatus2)
              " (QKII_DIE_DEFAULTS_FILE): is a directory\n"},
     };
     for (const StartupCase& test : cases) {
-        for (const char* command : {"validate", "get", "describe", "lint"}) {
+        for (const char* command : {"validate", "get", "describe", "lint", "changed"}) {
             std::vector<std::string> arguments = {command};
             if (command == std::string("get") || command == std::string("describe"))
                 arguments.push_back("Drafting_arrowSize_EU");
@@ -259,7 +261,7 @@ TEST(ToolStartup, ASetVariableWinsOverTheDefaultsDirectory)
     Outcome run = run_tool(with_defaults({"get", "Drafting_arrowSize_EU"}),
                            {{"QKII_CAM_DEFAULTS_FILE", (kBasic / "smd.dft").string()}});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "0.20000000000000001\nfrom " + (kBasic / "main.dft").string() + ", line 2\n");
+    EXPECT_EQ(run.out, "0.2\nfrom " + (kBasic / "main.dft").string() + ", line 2\n");
 }
 
 // ---- validate ----------------------------------------------------------------
@@ -419,8 +421,8 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     const std::vector<GetCase> cases = {
         // The CAM file overrides the main file; with no unit rule the twin of
         // the site's initial units (English: built in) answers.
-        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
-        {{"Drafting_arrowSize"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
         {{"Drafting_angularSuppressZeros"}, 0, "1 (suppressLeadingZeros)\nfrom " + main + ", line 3\n"},
         {{"Drafting_angularSuppressZeros", "--type", "none"},
@@ -430,7 +432,7 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         // Angles are delivered in radians.
         {{"Drafting_crosshatchAngle"},
          0,
-         "0.78539816339744828\nfrom the built-in value of Drafting_crosshatchAngle\n"},
+         "0.7853981633974483\nfrom the built-in value of Drafting_crosshatchAngle\n"},
         {{"Drafting_drawingName", "--units", "english"},
          0,
          "SH1\nfrom the built-in value of Drafting_drawingName_EU\n"},
@@ -449,6 +451,25 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     }
 }
 
+// Reals print in their shortest form that reads back exactly.
+TEST(ToolGet, RealsInTheirShortestExactForm)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), "Drafting_arrowSize_MU: 3.175\nDrafting_arrowSize_EU: 0.1\n"
+                              "Drafting_crosshatchSpacing_MU: 1e-300\n");
+    const std::string main = (scratch.path() / "main.dft").string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"get", "Drafting_arrowSize", "--units", "metric"}, "3.175\nfrom " + main + ", line 1\n"},
+        {{"get", "Drafting_arrowSize_EU"}, "0.1\nfrom " + main + ", line 2\n"},
+        {{"get", "Drafting_crosshatchSpacing_MU"}, "1e-300\nfrom " + main + ", line 3\n"},
+    };
+    for (const auto& [arguments, out] : cases) {
+        Outcome run = run_tool(with_defaults(arguments, scratch.path()));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, out);
+    }
+}
+
 // A site whose initial units are metric: a name declared only as twins
 // answers with its metric twin, any other name as given.
 TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
@@ -458,8 +479,8 @@ TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
     const std::string site = (kFixtures / "metric_site.dft").string();
     const std::vector<GetCase> cases = {
         {{"Drafting_arrowSize"}, 0, "-1\nfrom " + main + ", line 4\n"},
-        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
-        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
         {{"QK_initialUnits"}, 0, "1 (Metric)\nfrom " + site + ", line 2\n"},
         {{"QK_filletRadius"}, 0, "6\nfrom the built-in value of QK_filletRadius_MU\n"},
     };
@@ -476,6 +497,9 @@ TEST(ToolGet, NotAnsweredSaysWhyOnStandardError)
 {
     EXPECT_EQ(run_tool(with_defaults({"get", "NoSuchDefault"})).err,
               "prefbase: NoSuchDefault: no such default\n");
+    EXPECT_EQ(run_tool(with_defaults({"get", "Drafting_arowSize", "--units", "metric"})).err,
+              "prefbase: Drafting_arowSize_MU: no such default; did you mean Drafting_arrowSize_MU, "
+              "Drafting_arrowSize_EU or Drafting_stubbSize_MU?\n");
     EXPECT_EQ(run_tool(with_defaults({"get", "Drafting_crosshatchAngle", "--type", "freal"})).err,
               "prefbase: Drafting_crosshatchAngle is a QK Angle default, not Freal\n");
 }
@@ -518,6 +542,37 @@ TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(unknown.err, "prefbase: NoSuchDefault: no such default\n");
+
+    Outcome misspelt = run_tool(with_defaults({"describe", "drafting_projectionangle"}));
+    EXPECT_EQ(misspelt.status, 1);
+    EXPECT_EQ(misspelt.err,
+              "prefbase: drafting_projectionangle: no such default; did you mean "
+              "Drafting_projectionAngle, Drafting_areafillAngle or Drafting_centerlineAngle?\n");
+}
+
+// What the catalogue declares needs no files: without any, describe says so.
+TEST(ToolDescribe, WithoutFilesAnswersFromTheCatalogue)
+{
+    Outcome run = run_tool({"describe", "Drafting_arrowSize_MU"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "name: Drafting_arrowSize_MU\n"
+                       "module: Drafting\n"
+                       "type: Freal\n"
+                       "built-in value: 3.175\n"
+                       "test: lower bound >= 0\n"
+                       "load target: yes\n"
+                       "value: (no defaults files were read)\n"
+                       "set by: nothing: none of the seven QKII_*_DEFAULTS_FILE variables is set (give "
+                       "--defaults DIR to read a set of files)\n");
+
+    Outcome unknown = run_tool({"describe", "Drafting_arowSize_MU"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err.rfind("prefbase: Drafting_arowSize_MU: no such default; did you mean "
+                                "Drafting_arrowSize_MU",
+                                0),
+              0u)
+        << unknown.err;
 }
 
 // ---- list and template --------------------------------------------------------
@@ -649,6 +704,53 @@ TEST(ToolTemplate, EntriesReadBackThroughTheReader)
         EXPECT_NE(unreadable_because("Drafting_x", value), "") << value;
     for (const char* name : {"_x", "Drafting x", "Drafting.x"})
         EXPECT_NE(unreadable_because(name, "1"), "") << name;
+}
+
+// ---- changed ----------------------------------------------------------------------
+
+TEST(ToolChanged, DefaultsThatDifferFromTheirBuiltInValueWithTheirOrigin)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    Outcome text = run_tool(with_defaults({"changed"}));
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(lines_of(text.out),
+              (std::vector<std::string>{
+                  "Drafting_AEcharSizeMenu: 1.0 \"2 5\" 3 (built-in 0.25 0.5 0.75 1.0 1.25 1.5 1.75 2.0 2.25 "
+                  "2.5 2.75 3.0 3.25 3.5 3.75 4.0), from " +
+                      main + ", line 5",
+                  "Drafting_angularSuppressZeros: suppressLeadingZeros (built-in displayZeros), from " +
+                      main + ", line 3",
+                  "Drafting_arrowSize_EU: 0.3 (built-in 0.125), from " + cam + ", line 3",
+                  "Drafting_arrowSize_MU: -1 (built-in 3.175), from " + main + ", line 4",
+                  "4 defaults differ from their built-in values.",
+              }));
+
+    Outcome json = run_tool(with_defaults({"changed", "--format", "json"}));
+    EXPECT_EQ(json.status, 0) << json.err;
+    nlohmann::json changed = nlohmann::json::parse(json.out)["changed"];
+    ASSERT_EQ(changed.size(), 4u);
+    EXPECT_EQ(changed[2], (nlohmann::json{{"name", "Drafting_arrowSize_EU"},
+                                          {"value", "0.3"},
+                                          {"builtIn", "0.125"},
+                                          {"file", cam},
+                                          {"line", 3}}));
+}
+
+// A value written otherwise but loading as the built-in one is no change, nor
+// is one that does not convert (the built-in value is loaded instead).
+TEST(ToolChanged, ValuesThatLoadAsTheBuiltInOneAreNoChange)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), "Drafting_arrowSize_MU: 3.1750\nDrafting_angularSuppressZeros: DISPLAYZEROS\n"
+                              "Drafting_arrowSize_EU: not a number\nDrafting_projectionAngle: third\n"
+                              "undeclaredFlag: on\n");
+    Outcome run = run_tool(with_defaults({"changed"}, scratch.path()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "No default differs from its built-in value.\n");
+    Outcome json = run_tool(with_defaults({"changed", "--format", "json"}, scratch.path()));
+    EXPECT_EQ(nlohmann::json::parse(json.out), (nlohmann::json{{"changed", nlohmann::json::array()}}));
 }
 
 // ---- lint -------------------------------------------------------------------------

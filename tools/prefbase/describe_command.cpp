@@ -27,7 +27,7 @@ std::string limit_text(const CD_definition_s& definition, const CD_bound_s& boun
     std::string relation = lower ? (bound.inclusive ? ">=" : ">") : (bound.inclusive ? "<=" : "<");
     char number[64];
     if (definition.type == QK_FREAL)
-        std::snprintf(number, sizeof number, "%g", bound.limit);
+        std::snprintf(number, sizeof number, "%s", shortest_real(bound.limit).c_str());
     else
         std::snprintf(number, sizeof number, "%.0f", std::floor(bound.limit + 0.5));
     return relation + " " + number;
@@ -78,7 +78,7 @@ std::string setting_text(const std::string& fullName, const CD_definition_s& def
     return where;
 }
 
-void describe_one(const std::string& fullName, const engine::Found& found)
+void describe_one(const std::string& fullName, const engine::Found& found, bool filesRead)
 {
     const CD_definition_s& definition = *found.definition;
     bool undeclared = found.module == engine::kNewModule;
@@ -92,6 +92,12 @@ void describe_one(const std::string& fullName, const engine::Found& found)
         std::printf("keywords: %s\n",
                     keyword_list(static_cast<const CD_keyword_s*>(definition.testData)).c_str());
     std::printf("load target: %s\n", definition.returnData ? "yes" : "no");
+    if (!filesRead) {
+        std::printf("value: (no defaults files were read)\n");
+        std::printf("set by: nothing: none of the seven QKII_*_DEFAULTS_FILE variables is set "
+                    "(give --defaults DIR to read a set of files)\n");
+        return;
+    }
     std::printf("value: %s\n", current_text(definition).c_str());
     std::printf("set by: %s\n", setting_text(fullName, definition).c_str());
 }
@@ -100,7 +106,12 @@ void describe_one(const std::string& fullName, const engine::Found& found)
 
 int run_describe(const std::string& directory, const std::string& name)
 {
-    start_engine(directory);
+    // What the catalogue declares needs no files: without any, it is told.
+    bool filesRead = names_defaults_files(directory);
+    if (filesRead)
+        start_engine(directory);
+    else
+        build_tables();
     // A name declared only with unit suffixes is described in both forms.
     bool any = false;
     for (const std::string& candidate : {name, name + "_EU", name + "_MU"}) {
@@ -109,13 +120,14 @@ int run_describe(const std::string& directory, const std::string& name)
             continue;
         if (any)
             std::printf("\n");
-        describe_one(candidate, found);
+        describe_one(candidate, found, filesRead);
         any = true;
         if (candidate == name)
             break;
     }
     if (!any) {
-        std::fprintf(stderr, "prefbase: %s: no such default\n", name.c_str());
+        std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(),
+                     did_you_mean(name, declared_defaults({})).c_str());
         return kExitWarnings;
     }
     return kExitOk;

@@ -86,8 +86,8 @@ void add_describe(CLI::App& app, int& status)
     auto directory = std::make_shared<std::string>();
     auto name = std::make_shared<std::string>();
     auto* command = app.add_subcommand(
-        "describe", "Show what the catalogue declares about a default and what the files set "
-                    "(exit 1: no such default)");
+        "describe", "Show what the catalogue declares about a default and what the files set; without "
+                    "files, what the catalogue declares (exit 1: no such default)");
     add_defaults_option(command, *directory);
     command->add_option("NAME", *name, "full name of the default")->required();
     command->callback(
@@ -126,6 +126,17 @@ void add_lint(CLI::App& app, int& status)
     command->callback([directory, &status] { status = checked_output(run_lint(*directory)); });
 }
 
+void add_changed(CLI::App& app, int& status)
+{
+    auto options = std::make_shared<ChangedOptions>();
+    auto* command = app.add_subcommand(
+        "changed", "List every declared default whose loaded value differs from its built-in value, with "
+                   "the file and line that set it");
+    add_defaults_option(command, options->directory);
+    command->add_option("--format", options->format, "text or json")->check(CLI::IsMember({"text", "json"}));
+    command->callback([options, &status] { status = checked_output(run_changed(*options)); });
+}
+
 } // namespace
 
 void add_engine_commands(CLI::App& app, int& status)
@@ -136,6 +147,7 @@ void add_engine_commands(CLI::App& app, int& status)
     add_list(app, status);
     add_template(app, status);
     add_lint(app, status);
+    add_changed(app, status);
 }
 
 } // namespace prefbase::tool

@@ -22,9 +22,6 @@ const char* const kStandardFileNames[CD_DEFAULT_FILE_COUNT] = {
 
 namespace {
 
-// The platform error of a defaults file that stops start-up.
-constexpr int kErrorDefaultsFile = 1020005;
-
 void use_defaults_directory(const std::string& directory)
 {
     if (directory.empty())
@@ -98,13 +95,27 @@ void add_defaults_option(CLI::App* command, std::string& directory)
                         "that is not set");
 }
 
+bool names_defaults_files(const std::string& directory)
+{
+    if (!directory.empty())
+        return true;
+    CD_default_file_s files[CD_DEFAULT_FILE_COUNT];
+    cdUIgetDefaultFileInfo(files);
+    for (const CD_default_file_s& file : files) {
+        const char* value = std::getenv(file.envVariable);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
 void start_engine(const std::string& directory)
 {
     use_defaults_directory(directory);
     try {
         cd_ui_initialize();
     } catch (const QKS::Error::Exception& error) {
-        if (error.askCode() != kErrorDefaultsFile)
+        if (error.askCode() != CDUI_ERROR_DEFAULTS_FILE)
             throw;
         report_startup_failure(error);
     }

@@ -32,6 +32,10 @@ public:
 // Adds --defaults DIR to a subcommand that starts the engine.
 void add_defaults_option(CLI::App* command, std::string& directory);
 
+// Whether defaults files are named: by DIR, or by one of the seven
+// variables at least.
+bool names_defaults_files(const std::string& directory);
+
 // Points each of the seven variables that is not set at DIR/<standard name>
 // (nothing when `directory` is empty), then starts the engine exactly as a
 // CAD process does. Throws StartupError when a defaults file stops it.
@@ -60,6 +64,13 @@ std::vector<Declared> declared_defaults(const std::vector<std::string>& modules)
 // The current value text of a descriptor and its built-in text ("" for none).
 std::string current_text(const CD_definition_s& definition);
 std::string built_in_text(const CD_definition_s& definition);
+
+// "; did you mean A, B or C?" with the declared names closest to `name`
+// (ignoring case), or "" when none is close.
+std::string did_you_mean(const std::string& name, const std::vector<Declared>& declared);
+
+// A real in its shortest form that reads back exactly ("3.175").
+std::string shortest_real(double value);
 
 // ---- Where the files set a name ---------------------------------------------
 
@@ -112,6 +123,12 @@ struct TemplateOptions {
 int run_template(const TemplateOptions& options);
 
 int run_lint(const std::string& directory);
+
+struct ChangedOptions {
+    std::string directory;
+    std::string format = "text";
+};
+int run_changed(const ChangedOptions& options);
 
 } // namespace prefbase::tool
 

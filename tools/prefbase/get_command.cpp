@@ -168,7 +168,7 @@ void print_answer(const Answer& answer, int type, const CD_definition_s* definit
         break;
     case QK_FREAL:
     case QK_ANGLE: // radians, as delivered
-        std::printf("%.17g\n", answer.real);
+        std::printf("%s\n", shortest_real(answer.real).c_str());
         break;
     case QK_LIST:
     case QK_DIR_LIST:
@@ -215,12 +215,19 @@ std::string origin_of(int result, const std::string& answeredName, int type)
     return "from the defaults files";
 }
 
+int no_such_default(const std::string& name)
+{
+    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(),
+                 did_you_mean(name, declared_defaults({})).c_str());
+    return kExitWarnings;
+}
+
 int explain_not_answered(const GetOptions& options, const std::vector<std::string>& names, int type)
 {
     std::vector<CD_definition_s*> known = known_definitions(names);
-    if (known.empty()) {
-        std::fprintf(stderr, "prefbase: %s: no such default\n", names.front().c_str());
-    } else if (known.front()->type != type && known.front()->type != QK_NONE && type != QK_NONE) {
+    if (known.empty())
+        return no_such_default(names.front());
+    if (known.front()->type != type && known.front()->type != QK_NONE && type != QK_NONE) {
         std::fprintf(stderr, "prefbase: %s is a %s default, not %s\n", options.name.c_str(),
                      engine::type_display_name(known.front()->type), engine::type_display_name(type));
     } else {
@@ -251,10 +258,8 @@ int run_get(const GetOptions& options)
     std::vector<CD_definition_s*> known = known_definitions(names);
     if (known.empty())
         known = known_definitions(lookup_order(options.name, CDUI_UNITS_NONE));
-    if (!options.type && known.empty()) {
-        std::fprintf(stderr, "prefbase: %s: no such default\n", names.front().c_str());
-        return kExitWarnings;
-    }
+    if (!options.type && known.empty())
+        return no_such_default(names.front());
     int type = options.type.value_or(known.empty() ? QK_NONE : known.front()->type);
 
     Answer answer(text_capacity(names));

@@ -21,7 +21,7 @@ namespace prefbase::tool {
 namespace {
 
 // The tool reads every translator settings file into the table of this code.
-constexpr int kToolCode = 0;
+constexpr int kToolCode = DEXUI_IGES_IMPORT;
 
 enum class Format { SettingsFile, Store, Unknown };
 
