@@ -38,15 +38,12 @@ typedef struct cdcom_cw_s {
 } cdcom_cw_s;
 
 typedef struct cdcom_s {
-    unsigned char reserved_0[8];        /* six reals, cleared after each QK load */
-    unsigned char reserved_8[8];
-    unsigned char reserved_16[8];
-    unsigned char reserved_24[8];
-    unsigned char reserved_32[8];
-    unsigned char reserved_40[8];
+    /* 0..40: six reals set to 0.0 after every QK load; what they hold is
+     * the applications' business. */
+    double qkClearedReals[6];
     unsigned char reserved_48[40];
-    unsigned char reserved_88[8];       /* real: undo file size (Solids) */
-    unsigned char reserved_96[8];       /* real: solid density (Solids) */
+    double undoFileSize;                /* 88 */
+    double solidDensity;                /* 96, in the units of solidDensityUnits */
     unsigned char reserved_104[16];
     double frameSize;                   /* 120 */
     double runoutArrowFilledDistance;   /* 128 */
@@ -68,38 +65,44 @@ typedef struct cdcom_s {
     double draftingFactor1;
     double draftingFactor2;
     unsigned char reserved_256[48];
-    unsigned char reserved_304[8];      /* real: symbol size (QK) */
+    double symbolSize;                  /* 304 */
     cdcom_text_s dimTextLettering;      /* 312 */
     cdcom_text_s tolTextLettering;      /* 344 */
     cdcom_text_s appTextLettering;      /* 376 */
     cdcom_text_s draftTextLettering;    /* 408 */
     double diaRadSymAndDimTextDistance; /* 440 */
     unsigned char reserved_448[44];
-    unsigned char reserved_492[4];      /* int: set to 0 after each QK load */
-    unsigned char reserved_496[4];      /* int: surface grid U (QK) */
-    unsigned char reserved_500[4];      /* int: surface grid V (QK) */
+    int32_t qkClearedWord;              /* 492: 0 after every QK load */
+    int32_t surfaceGridU;               /* 496: grid lines in U */
+    int32_t surfaceGridV;               /* 500: grid lines in V */
     unsigned char reserved_504[4];
-    unsigned char reserved_508[4];      /* int: set to 2 after each QK load */
+    int32_t qkWordTwo;                  /* 508: 2 after every QK load */
     int32_t fractionType;               /* 512 */
     int32_t dualDimensionsFractions;    /* 516 */
     unsigned char reserved_520[12];
-    unsigned char reserved_532[72];     /* letter cells, written after each QK load */
+    /* 532: twelve letter cells of three characters (checked by ca53, the
+     * default list after every QK load), then 36 zero bytes. Not
+     * terminated. */
+    char letterCells[72];
     unsigned char reserved_604[168];
-    unsigned char reserved_772[4];      /* int: smooth edges (Solids) */
-    unsigned char reserved_776[4];      /* int: silhouette (Solids) */
-    unsigned char reserved_780[4];      /* int: hidden edge (Solids) */
-    unsigned char reserved_784[4];      /* int: solid density units (Solids) */
+    int32_t smoothEdges;                /* 772: 1 visible, 2 invisible */
+    int32_t silhouette;                 /* 776: 1 visible, 2 invisible */
+    /* 780: 1 visible, 2 invisible, 3 dashed, 4 gray thin */
+    int32_t hiddenEdge;
+    /* 784: 1 pounds per cubic inch, 2 pounds per cubic foot, 3 grams per
+     * cubic centimetre, 4 kilograms per cubic metre */
+    int32_t solidDensityUnits;
     unsigned char reserved_788[4];
-    unsigned char reserved_792[4];      /* int: translucency (Solids) */
+    int32_t translucency;               /* 792: percent, 0 to 100 */
     unsigned char reserved_796[20];
     int32_t arrowDisplay;               /* 816 */
-    unsigned char reserved_820[4];      /* int: width display (QK) */
+    int32_t widthDisplay;               /* 820: 1 on, 2 off */
     /* 824: bit 2 runout arrow filled, bits 4..6 arrowhead 2 type, bit 7
      * radius display, bit 8 filled arrowheads, bit 10 trailing zeros, bit 11
      * dimension line between extension lines (bit 0 least significant). */
     int32_t dimensionFlags;
     unsigned char reserved_828[4];
-    unsigned char reserved_832[4];      /* int: symbol display (QK) */
+    int32_t symbolDisplay;              /* 832: 1 complete, 2 outline */
     unsigned char reserved_836[4];
     cdcom_cfw_s extensionLine1;         /* 840 */
     cdcom_cfw_s extensionLine2;         /* 852 */
@@ -140,14 +143,10 @@ PREFBASE_END_C
 
 #ifdef __cplusplus
 #include <cstddef>
-static_assert(offsetof(cdcom_s, reserved_0) == 0);
-static_assert(offsetof(cdcom_s, reserved_8) == 8);
-static_assert(offsetof(cdcom_s, reserved_16) == 16);
-static_assert(offsetof(cdcom_s, reserved_24) == 24);
-static_assert(offsetof(cdcom_s, reserved_32) == 32);
-static_assert(offsetof(cdcom_s, reserved_40) == 40);
-static_assert(offsetof(cdcom_s, reserved_88) == 88);
-static_assert(offsetof(cdcom_s, reserved_96) == 96);
+static_assert(offsetof(cdcom_s, qkClearedReals) == 0);
+static_assert(offsetof(cdcom_s, qkClearedReals[5]) == 40);
+static_assert(offsetof(cdcom_s, undoFileSize) == 88);
+static_assert(offsetof(cdcom_s, solidDensity) == 96);
 static_assert(offsetof(cdcom_s, frameSize) == 120);
 static_assert(offsetof(cdcom_s, runoutArrowFilledDistance) == 128);
 static_assert(offsetof(cdcom_s, pointLine2) == 136);
@@ -165,7 +164,7 @@ static_assert(offsetof(cdcom_s, includedAngle) == 224);
 static_assert(offsetof(cdcom_s, dotDiameter) == 232);
 static_assert(offsetof(cdcom_s, draftingFactor1) == 240);
 static_assert(offsetof(cdcom_s, draftingFactor2) == 248);
-static_assert(offsetof(cdcom_s, reserved_304) == 304);
+static_assert(offsetof(cdcom_s, symbolSize) == 304);
 static_assert(offsetof(cdcom_s, dimTextLettering.charSize) == 312);
 static_assert(offsetof(cdcom_s, dimTextLettering.aspectRatio) == 320);
 static_assert(offsetof(cdcom_s, dimTextLettering.spaceFactor) == 328);
@@ -174,22 +173,23 @@ static_assert(offsetof(cdcom_s, tolTextLettering) == 344);
 static_assert(offsetof(cdcom_s, appTextLettering) == 376);
 static_assert(offsetof(cdcom_s, draftTextLettering) == 408);
 static_assert(offsetof(cdcom_s, diaRadSymAndDimTextDistance) == 440);
-static_assert(offsetof(cdcom_s, reserved_492) == 492);
-static_assert(offsetof(cdcom_s, reserved_496) == 496);
-static_assert(offsetof(cdcom_s, reserved_500) == 500);
-static_assert(offsetof(cdcom_s, reserved_508) == 508);
+static_assert(offsetof(cdcom_s, qkClearedWord) == 492);
+static_assert(offsetof(cdcom_s, surfaceGridU) == 496);
+static_assert(offsetof(cdcom_s, surfaceGridV) == 500);
+static_assert(offsetof(cdcom_s, qkWordTwo) == 508);
 static_assert(offsetof(cdcom_s, fractionType) == 512);
 static_assert(offsetof(cdcom_s, dualDimensionsFractions) == 516);
-static_assert(offsetof(cdcom_s, reserved_532) == 532);
-static_assert(offsetof(cdcom_s, reserved_772) == 772);
-static_assert(offsetof(cdcom_s, reserved_776) == 776);
-static_assert(offsetof(cdcom_s, reserved_780) == 780);
-static_assert(offsetof(cdcom_s, reserved_784) == 784);
-static_assert(offsetof(cdcom_s, reserved_792) == 792);
+static_assert(offsetof(cdcom_s, letterCells) == 532);
+static_assert(sizeof(cdcom_s::letterCells) == 72);
+static_assert(offsetof(cdcom_s, smoothEdges) == 772);
+static_assert(offsetof(cdcom_s, silhouette) == 776);
+static_assert(offsetof(cdcom_s, hiddenEdge) == 780);
+static_assert(offsetof(cdcom_s, solidDensityUnits) == 784);
+static_assert(offsetof(cdcom_s, translucency) == 792);
 static_assert(offsetof(cdcom_s, arrowDisplay) == 816);
-static_assert(offsetof(cdcom_s, reserved_820) == 820);
+static_assert(offsetof(cdcom_s, widthDisplay) == 820);
 static_assert(offsetof(cdcom_s, dimensionFlags) == 824);
-static_assert(offsetof(cdcom_s, reserved_832) == 832);
+static_assert(offsetof(cdcom_s, symbolDisplay) == 832);
 static_assert(offsetof(cdcom_s, extensionLine1) == 840);
 static_assert(offsetof(cdcom_s, extensionLine1.font) == 844);
 static_assert(offsetof(cdcom_s, extensionLine1.width) == 848);

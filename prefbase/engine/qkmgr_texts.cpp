@@ -1,6 +1,7 @@
 // The saved data-manager texts: copies of the QKMGR slots, without the
 // quotes a defaults file may put around them.
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "prefbase/defaults.h"
@@ -13,13 +14,15 @@ char* g_savedTexts[CDUI_QKMGR_TEXT_COUNT] = {};
 
 bool valid_index(int index) { return index >= 0 && index < CDUI_QKMGR_TEXT_COUNT; }
 
-// A slot's text; a text that fills the slot has no terminator, so the slot
-// is read up to its size at most.
+// A slot's text, by its length: loading an empty value sets the length to 0
+// and leaves the characters of an earlier value in the buffer. A length
+// outside the slot is taken as the nearest one inside.
 std::string slot_text(int slot)
 {
-    const auto& slots = prefbase::modules::qkmgr_slots();
-    const char* buffer = slots.buffers[slot];
-    return std::string(buffer, strnlen(buffer, prefbase::modules::kQkmgrSlotSize));
+    using prefbase::modules::kQkmgrSlotSize;
+    const auto& block = prefbase::modules::qkmgr_block;
+    int32_t length = std::clamp(block.lengths[slot], int32_t{0}, int32_t{kQkmgrSlotSize});
+    return std::string(block.buffers[slot], static_cast<size_t>(length));
 }
 
 std::string without_quotes(const std::string& text)

@@ -152,14 +152,16 @@ void test_bounds(const CD_definition_s& definition, const char* text, const char
         warn(definition, std::string(type_display_name(definition.type)) + " is an invalid type for test " + testName);
         return;
     }
-    const auto* bounds = static_cast<const CD_bound_s*>(definition.testData);
-    if (bounds == nullptr)
-        return;
+    // A colour's range is the colour numbers: it needs no bound records, and
+    // colours declared with this test have none.
     if (lower && upper && definition.type == QK_COLOR) {
         if (!is_colour_number(text))
             warn(definition, "Value [" + std::string(text) + "] is not a valid value for QK_COLOR.");
         return;
     }
+    const auto* bounds = static_cast<const CD_bound_s*>(definition.testData);
+    if (bounds == nullptr)
+        return;
     if (!is_numeric(text)) {
         warn(definition, "Value [" + std::string(text) + "] is not a valid numeric value.");
         return;

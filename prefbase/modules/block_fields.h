@@ -1,6 +1,6 @@
 // Named fields of the shared blocks that loading writes and the accessors
 // read, where the block's type does not name them itself: the fields of the
-// math block acom (known only by byte offset) and the bit fields packed into
+// math blocks acom and srfc1 (known only by byte offset) and the bit fields packed into
 // words of acom and cdcom. Other binaries read these fields by offset and bit
 // range, so each is stated here once and every user takes it from here.
 #ifndef PREFBASE_MODULES_BLOCK_FIELDS_H
@@ -35,6 +35,15 @@ template <typename T> constexpr void* address_of(AcomField<T> field)
 }
 
 template <typename T> T& at(AcomField<T> field) { return *numora_field<T>(acom, field.offset); }
+
+// A field of type T at a byte offset of the surface tolerances block srfc1.
+template <typename T> struct Srfc1Field {
+    std::size_t offset;
+};
+
+template <typename T> constexpr void* address_of(Srfc1Field<T> field) { return &srfc1.data.bytes[field.offset]; }
+
+template <typename T> T& at(Srfc1Field<T> field) { return *numora_field<T>(srfc1, field.offset); }
 
 constexpr BitField acom_bits(std::size_t wordOffset, int32_t firstBit, int32_t lastBit)
 {
@@ -90,6 +99,31 @@ inline constexpr BitField arrowhead1Type = acom_bits(1892, 11, 13);
 inline constexpr BitField entitySite = acom_bits(1896, 5, 8);
 
 } // namespace acom_fields
+
+// ---- acom: QK ---------------------------------------------------------------------
+namespace acom_fields {
+
+inline constexpr AcomField<double> filletRadius{40};
+inline constexpr AcomField<double> tolerance{208};
+inline constexpr AcomField<double> dashSize{232};
+inline constexpr AcomField<double> spaceSize{240};
+// Receives the loaded tolerance after every QK load.
+inline constexpr AcomField<double> toleranceCopy{248};
+inline constexpr AcomField<int32_t> fontDisplayMode{1868}; // 0 software, 1 hardware
+inline constexpr AcomField<int32_t> textFieldDecimalPlaces{1904};
+// Set to 0 after every QK load; what it holds is the math library's business.
+inline constexpr AcomField<int32_t> qkClearedWord{1912};
+inline constexpr AcomField<int32_t> systemColor{1960};
+
+} // namespace acom_fields
+
+// ---- srfc1: Solids -------------------------------------------------------------
+namespace srfc1_fields {
+
+inline constexpr Srfc1Field<double> distanceTolerance{0};
+inline constexpr Srfc1Field<double> angleTolerance{8}; // degrees, as the default gives it
+
+} // namespace srfc1_fields
 
 // ---- cdcom: the packed dimension flags ------------------------------------------
 namespace cdcom_fields {

@@ -82,17 +82,11 @@ constexpr CD_keyword_s kOffsetCenterPoints[] = {
 constexpr CD_keyword_s kDrawingUnits[] = {{"inch", 1}, {"si", 2}, {}};
 constexpr CD_keyword_s kProjectionAngles[] = {{"first", 1}, {"third", 2}, {}};
 constexpr CD_keyword_s kCheckStandards[] = {{"ansi", 0}, {"iso", 2}, {"asme94", 1}, {"none", 4}, {}};
-constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
 constexpr CD_keyword_s kHiddenLineFonts[] = {
     {"invisible", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
     {"long_dashed", 6}, {"dotted_dashed", 7}, {},
 };
 constexpr CD_keyword_s kHiddenLineWidths[] = {{"original", -1}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
-constexpr CD_keyword_s kEdgeFonts[] = {
-    {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4}, {"dotted", 5},
-    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
-};
-constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
 constexpr CD_keyword_s kRetainedFonts[] = {
     {"invisible", -1}, {"original", 0}, {"solid", 1}, {"dashed", 2}, {"phantom", 3}, {"centerline", 4},
     {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},

@@ -6,6 +6,8 @@
 #ifndef PREFBASE_MODULES_KEYWORD_SETS_H
 #define PREFBASE_MODULES_KEYWORD_SETS_H
 
+#include <cstdint>
+
 #include "prefbase/catalogue.h"
 #include "prefbase/modules/table_rows.h"
 
@@ -14,7 +16,12 @@ namespace prefbase::modules::keywords {
 // ---- Switches ----------------------------------------------------------------
 
 inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
+// The switches of the system-wide (QK) and modeling (Solids, Analysis, Axs)
+// defaults: "off" is 2.
+inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
+// The codes of kYesNo, listed "no" first.
+inline constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
 
 // ---- Line widths and fonts of annotation (Drafting) ------------------------------
 
@@ -36,6 +43,39 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {"6", 6},
     {"7", 7},
     {},
+};
+
+// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
+
+// "original": as the edge's object is drawn.
+inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
+inline constexpr CD_keyword_s kEdgeFonts[] = {
+    {"original", 0},    {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},     {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
+
+// ---- Colours, fonts and widths of new objects ------------------------------------
+// Numbered as the display numbers them: widths from 0, "normal" first. The
+// object kinds (points, lines, arcs, ...) list "default" first, which
+// leaves the kind to the general object setting.
+
+inline constexpr int32_t kNoOverride = INT32_MAX;
+
+inline constexpr CD_keyword_s kObjectColours[] = {{"default", kNoOverride}, {}};
+inline constexpr CD_keyword_s kObjectFonts[] = {
+    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
+    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kObjectFontsOrDefault[] = {
+    {"default", kNoOverride}, {"solid", 1},         {"dashed", 2},
+    {"phantom", 3},           {"centerline", 4},    {"dotted", 5},
+    {"long_dashed", 6},       {"dotted_dashed", 7}, {},
+};
+inline constexpr CD_keyword_s kObjectWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
+inline constexpr CD_keyword_s kObjectWidthsOrDefault[] = {
+    {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {},
 };
 
 // ---- Units ------------------------------------------------------------------------

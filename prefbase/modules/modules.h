@@ -2,7 +2,10 @@
 #ifndef PREFBASE_MODULES_MODULES_H
 #define PREFBASE_MODULES_MODULES_H
 
+#include <span>
+
 #include "prefbase/catalogue.h"
+#include "prefbase/modules/table_rows.h"
 
 namespace prefbase::modules {
 
@@ -27,6 +30,8 @@ void build_analysis_tables(CD_module_s* module);
 void build_zrsm_tables(CD_module_s* module);
 
 void qk_after_load(CD_module_s* module);
+// The QK rows in declaration order (the built table is sorted by name).
+std::span<const Row> qk_rows();
 void drafting_after_load(CD_module_s* module);
 
 } // namespace prefbase::modules

@@ -5,24 +5,12 @@
 namespace prefbase::modules {
 
 void build_dfm_tables(CD_module_s*) {}
-void build_qk_tables(CD_module_s*) {}
-void build_model_tables(CD_module_s*) {}
-void build_solids_tables(CD_module_s*) {}
-void build_sketch_tables(CD_module_s*) {}
-void build_gdt_tables(CD_module_s*) {}
 void build_cam_tables(CD_module_s*) {}
-void build_axs_tables(CD_module_s*) {}
 void build_assemblies_tables(CD_module_s*) {}
 void build_load_options_tables(CD_module_s*) {}
 void build_smd_tables(CD_module_s*) {}
-void build_qkmgr_tables(CD_module_s*) {}
 void build_cae_tables(CD_module_s*) {}
 void build_die_tables(CD_module_s*) {}
-void build_report_tables(CD_module_s*) {}
-void build_rpi_tables(CD_module_s*) {}
-void build_analysis_tables(CD_module_s*) {}
 void build_zrsm_tables(CD_module_s*) {}
-
-void qk_after_load(CD_module_s*) {}
 
 } // namespace prefbase::modules

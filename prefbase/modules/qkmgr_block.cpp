@@ -2,10 +2,6 @@
 
 namespace prefbase::modules {
 
-QkmgrSlots& qkmgr_slots()
-{
-    static QkmgrSlots slots = {};
-    return slots;
-}
+QkmgrSlots qkmgr_block = {};
 
 } // namespace prefbase::modules

@@ -118,6 +118,7 @@ public:
     friend constexpr Target field(double& real);
     friend constexpr Target field(blocks::AcomField<int32_t> word);
     friend constexpr Target field(blocks::AcomField<double> real);
+    friend constexpr Target field(blocks::Srfc1Field<double> real);
     friend constexpr Target bits(const blocks::BitField& bits);
     template <std::size_t N> friend constexpr Target text(int32_t& length, char (&buffer)[N]);
 
@@ -163,6 +164,7 @@ constexpr Target field(int32_t& word) { return {Target::Kind::Integer, &word}; }
 constexpr Target field(double& real) { return {Target::Kind::Real, &real}; }
 constexpr Target field(blocks::AcomField<int32_t> word) { return {Target::Kind::Integer, blocks::address_of(word)}; }
 constexpr Target field(blocks::AcomField<double> real) { return {Target::Kind::Real, blocks::address_of(real)}; }
+constexpr Target field(blocks::Srfc1Field<double> real) { return {Target::Kind::Real, blocks::address_of(real)}; }
 constexpr Target bits(const blocks::BitField& bits)
 {
     return {Target::Kind::Bits, bits.word, nullptr, bits.firstBit, bits.lastBit};

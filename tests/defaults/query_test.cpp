@@ -175,15 +175,26 @@ TEST_F(Query, RecordedTriplesOverrideAndUnknownNamesAreKept)
 
 TEST(DataManagerTexts, SavedWithoutQuotesAndBoundedByTheirSlot)
 {
-    auto& slots = prefbase::modules::qkmgr_slots();
-    std::strcpy(slots.buffers[0], "\"quoted text\"");
-    std::strcpy(slots.buffers[1], "plain");
+    auto& slots = prefbase::modules::qkmgr_block;
+    auto put = [&](int slot, const char* text) {
+        slots.lengths[slot] = static_cast<int32_t>(std::strlen(text));
+        std::memcpy(slots.buffers[slot], text, std::strlen(text));
+    };
+    put(0, "\"quoted text\"");
+    put(1, "plain");
     std::memset(slots.buffers[2], 'x', sizeof slots.buffers[2]); // fills the slot: no terminator
+    slots.lengths[2] = 256;
+    std::strcpy(slots.buffers[3], "left behind"); // an empty text leaves old characters
+    slots.lengths[4] = 1000;                        // a length past the slot reads the slot
+    std::memset(slots.buffers[4], 'y', sizeof slots.buffers[4]);
+    slots.lengths[5] = -3;
     cdUIremoveQuotesAndSave();
     EXPECT_STREQ(cdUIqkmgrGetDefault(0), "quoted text");
     EXPECT_STREQ(cdUIqkmgrGetDefault(1), "plain");
     EXPECT_EQ(std::string(cdUIqkmgrGetDefault(2)), std::string(256, 'x'));
     EXPECT_STREQ(cdUIqkmgrGetDefault(3), "");
+    EXPECT_EQ(std::string(cdUIqkmgrGetDefault(4)), std::string(256, 'y'));
+    EXPECT_STREQ(cdUIqkmgrGetDefault(5), "");
 
     cdUIqkmgrSetDefault(4, nullptr);
     EXPECT_EQ(cdUIqkmgrGetDefault(4), nullptr);

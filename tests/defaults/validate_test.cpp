@@ -2,6 +2,7 @@
 // scripts compare, the totals and the exit status.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,25 @@ std::string warning(int number, const std::string& name, int line, const std::st
 
 int line_of(const char* name) { return find_default(name).definition->lineNumber; }
 
+// Model_HoleTipAngle is declared three times and a file sets only the first,
+// so the other two are missing from every file: the two warnings that open
+// every report on the example files.
+std::string repeated_name_warnings()
+{
+    const std::string missing =
+        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
+    return "Warning #1: " + missing + "Warning #2: " + missing;
+}
+
 } // namespace
 
-TEST(Validation, ExampleFilesAreOk)
+TEST(Validation, ExampleFilesWarnOnlyOfTheRepeatedName)
 {
     start_on_examples();
     EXPECT_EQ(cdUIgetExitStatus(), 1); // until a run says otherwise
-    EXPECT_EQ(capture_stdout(cdUIvalidate), "Files are OK.\n");
-    EXPECT_EQ(cdUIgetExitStatus(), 0);
+    cdUIsetExitStatus(0);
+    EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
+    EXPECT_EQ(cdUIgetExitStatus(), 1);
 }
 
 TEST(Validation, BadValuesAreNumberedInTableOrder)
@@ -64,15 +76,16 @@ TEST(Validation, BadValuesAreNumberedInTableOrder)
     set_in_place("Drafting_projectionAngle", "second");
 
     std::string expected =
-        warning(1, "Drafting_dimensionDecimalPlaces_EU", line_of("Drafting_dimensionDecimalPlaces_EU"),
+        repeated_name_warnings() +
+        warning(3, "Drafting_dimensionDecimalPlaces_EU", line_of("Drafting_dimensionDecimalPlaces_EU"),
                 "Value [12] is not less than or equal to 9") +
-        warning(2, "Drafting_drawingScaleNum", line_of("Drafting_drawingScaleNum"),
+        warning(4, "Drafting_drawingScaleNum", line_of("Drafting_drawingScaleNum"),
                 "Value [0] is not greater than  0.000000") +
-        warning(3, "Drafting_hlColor", line_of("Drafting_hlColor"),
+        warning(5, "Drafting_hlColor", line_of("Drafting_hlColor"),
                 "Value [217] is not a member of the set [\"original\"].") +
-        warning(4, "Drafting_projectionAngle", line_of("Drafting_projectionAngle"),
+        warning(6, "Drafting_projectionAngle", line_of("Drafting_projectionAngle"),
                 "Value [second] is not a member of the set [\"first\",\"third\"].") +
-        "Total number of warnings reported: 4\n";
+        "Total number of warnings reported: 6\n";
     EXPECT_EQ(capture_stdout(cdUIvalidate), expected);
     EXPECT_EQ(cdUIgetExitStatus(), 1);
 }
@@ -84,12 +97,11 @@ TEST(Validation, DuplicatesCountOnlyFromAnotherLine)
     char value[] = "first";
     int line = line_of(name);
     cdUIupdate(name, value, line); // the same line again: not a duplicate
-    EXPECT_EQ(capture_stdout(cdUIvalidate), "Files are OK.\n");
+    EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
     cdUIupdate(name, value, line + 1000);
+    std::string duplicate = warning(3, name, line + 1000, "This is a duplicate record entry.");
     EXPECT_EQ(capture_stdout(cdUIvalidate),
-              "Warning #1: Customer Default [Drafting_projectionAngle] on line " + std::to_string(line + 1000) +
-                  ":\n\t  Problem: This is a duplicate record entry.\n"
-                  "Total number of warnings reported: 1\n");
+              repeated_name_warnings() + duplicate + "Total number of warnings reported: 3\n");
 }
 
 TEST(Validation, MissingDefaultsAndMisspeltNames)
@@ -113,10 +125,10 @@ TEST(Validation, ReportModeAllConfirmsWhatPassed)
     EXPECT_NE(report.find("Customer Default [projectionAngle] on line " +
                           std::to_string(line_of("Drafting_projectionAngle")) + " passed validation.\n"),
               std::string::npos);
-    EXPECT_TRUE(report.ends_with("Files are OK.\n"));
+    EXPECT_TRUE(report.ends_with("Total number of warnings reported: 2\n"));
 
     cdUIsetReportMode(static_cast<CDUI_REPORT_MODE_t>(7)); // any other mode lists warnings only
-    EXPECT_EQ(capture_stdout(cdUIvalidate), "Files are OK.\n");
+    EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
 }
 
 // ---- Every kind of test, on a table of its own ------------------------------
@@ -180,6 +192,10 @@ std::vector<TestCase> test_cases()
          "Problem: Value [11] is not less than or equal to 10\n"},
         {declared("rangeColour", "", QK_COLOR, QK_RANGE_BOUNDS, kRange1To10), "0",
          "Problem: Value [0] is not a valid value for QK_COLOR.\n"},
+        // A colour's range is the colour numbers, with or without bound records.
+        {declared("rangeColourNoBounds", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "217",
+         "Problem: Value [217] is not a valid value for QK_COLOR.\n"},
+        {declared("rangeColourNoBoundsPasses", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "216", ""},
         {declared("boundsOnKeywords", "", QK_VALUE, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf), "1",
          "Problem: QK Value is an invalid type for test LOWER BOUNDS\n"},
         {declared("setIgnoresCase", "", QK_VALUE, QK_SET, kYesNo), "YES", ""},
@@ -207,10 +223,14 @@ TEST(ValidationTests, EveryKindReportsItsOwnText)
     TempDir dir;
     unsetenv("PREFBASE_TEST_UNSET");
     cdUIdbInit();
-    CD_module_s* module = module_named("Gdt");
+    // A module of its own, outside the catalogue, validated as every module is.
+    CD_module_s scratch{};
+    std::strcpy(scratch.name, "Scratch");
+    scratch.validate = generic_validate;
+    CD_module_s* module = &scratch;
     for (const TestCase& row : test_cases()) {
         CD_definition_s definition = row.definition;
-        install_table(module, 2, &definition, 1);
+        install_table(module, 0, &definition, 1);
         std::string text = row.text ? row.text : dir.path().string() + "/... /nonexistent/prefbase";
         if (!text.empty())
             set_value(definition, text.c_str(), 7);
@@ -220,9 +240,7 @@ TEST(ValidationTests, EveryKindReportsItsOwnText)
             continue;
         }
         EXPECT_NE(report.find(row.report), std::string::npos) << definition.name << "\n" << report;
-        EXPECT_NE(report.find("[Gdt_" + std::string(definition.name) + "]"), std::string::npos) << report;
+        EXPECT_NE(report.find("[Scratch_" + std::string(definition.name) + "]"), std::string::npos) << report;
     }
     EXPECT_EQ(g_checked, 2); // both nodes of the chain ran
-    module->tables[2] = nullptr;
-    module->counts[2] = 0;
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -96,16 +96,33 @@ bool same_target(const CD_definition_s& a, const CD_definition_s& b)
     return a.returnData == b.returnData;
 }
 
+// ---- Exceptions that the catalogue declares on purpose ----------------------------
+
+// "HoleTipAngle" serves simple, counterbored and countersunk holes, each with
+// a field of its own. A lookup finds the first of the three, so files set
+// only that one.
+const std::map<std::string, int> kRepeatedNames = {{"Model_HoleTipAngle", 3}};
+
+// The feature sizes of Model keep an English and a metric field each.
+bool twins_have_fields_of_their_own(const CD_module_s& module) { return std::strcmp(module.name, "Model") == 0; }
+
+// The English section letter size has no test; the metric one a lower bound.
+bool twins_test_differently(const std::string& fullName) { return fullName == "Axs_sxletterCharSize_EU"; }
+
 } // namespace
 
 TEST(ModuleTables, NamesAreUniqueWithinTheirModule)
 {
-    std::set<std::string> seen;
+    std::map<std::string, int> seen;
     for_each_declared([&](const CD_module_s& module, const CD_definition_s& definition) {
         ASSERT_NE(definition.name, nullptr) << module.name;
-        EXPECT_TRUE(seen.insert(full_name(module, definition)).second) << full_name(module, definition);
+        ++seen[full_name(module, definition)];
     });
     EXPECT_FALSE(seen.empty());
+    for (const auto& [name, count] : seen) {
+        auto repeated = kRepeatedNames.find(name);
+        EXPECT_EQ(count, repeated == kRepeatedNames.end() ? 1 : repeated->second) << name;
+    }
 }
 
 TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
@@ -153,8 +170,12 @@ TEST(ModuleTables, UnitAndPlatformTwinsShareTheirTarget)
                 continue;
             SCOPED_TRACE(full_name(module, definition) + " / " + twinName);
             EXPECT_EQ(definition.type, twin->type);
-            EXPECT_EQ(definition.test, twin->test);
-            EXPECT_TRUE(same_target(definition, *twin));
+            if (!twins_test_differently(full_name(module, definition))) {
+                EXPECT_EQ(definition.test, twin->test);
+            }
+            if (!twins_have_fields_of_their_own(module)) {
+                EXPECT_TRUE(same_target(definition, *twin));
+            }
         }
     });
 }

@@ -55,16 +55,16 @@ inline void use_defaults_files(const TempDir& dir, const std::string (&texts)[7]
         setenv(kDefaultsVariables[i], dir.write("defaults" + std::to_string(i) + ".dft", texts[i]).c_str(), 1);
 }
 
-// What `action` writes to standard output (the library's listing).
-inline std::string capture_stdout(const std::function<void()>& action)
+// What `action` writes to `stream`, whose descriptor is `fd`.
+inline std::string capture_output(FILE* stream, int fd, const std::function<void()>& action)
 {
-    std::fflush(stdout);
+    std::fflush(stream);
     FILE* sink = std::tmpfile();
-    int saved = dup(STDOUT_FILENO);
-    dup2(fileno(sink), STDOUT_FILENO);
+    int saved = dup(fd);
+    dup2(fileno(sink), fd);
     auto restore = [&] {
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
+        std::fflush(stream);
+        dup2(saved, fd);
         close(saved);
     };
     try {
@@ -82,6 +82,18 @@ inline std::string capture_stdout(const std::function<void()>& action)
         captured.append(buffer, n);
     std::fclose(sink);
     return captured;
+}
+
+// What `action` writes to standard output (the library's listing).
+inline std::string capture_stdout(const std::function<void()>& action)
+{
+    return capture_output(stdout, STDOUT_FILENO, action);
+}
+
+// What `action` writes to standard error (the library's error log).
+inline std::string capture_stderr(const std::function<void()>& action)
+{
+    return capture_output(stderr, STDERR_FILENO, action);
 }
 
 } // namespace prefbase::testing

@@ -314,19 +314,26 @@ TEST(ToolValidate, AllConfirmsWhatPassed)
               passed.end());
 }
 
-TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
+// Every default passes but two: Model_HoleTipAngle is declared three times
+// and a file sets only the first, so the other two are always missing.
+TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
 {
     ScratchDirectory scratch;
     lay_files(scratch.path(), template_text());
+    const std::string missing =
+        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(text.status, 0) << text.out;
-    EXPECT_EQ(text.out, "Files are OK.\n");
+    EXPECT_EQ(text.status, 1) << text.out;
+    EXPECT_EQ(text.out, "Warning #1: " + missing + "Warning #2: " + missing +
+                            "Total number of warnings reported: 2\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(json.out),
-              (nlohmann::json{{"outcome", "ok"}, {"total", 0}, {"warnings", nlohmann::json::array()}}));
+    EXPECT_EQ(json.status, 1);
+    nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["total"], 2);
+    for (const nlohmann::json& warning : report["warnings"])
+        EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
 }
 
 // ---- get ----------------------------------------------------------------------
@@ -342,7 +349,8 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
     const std::string main = (kBasic / "main.dft").string();
     const std::string cam = (kBasic / "cam.dft").string();
     const std::vector<GetCase> cases = {
-        // The CAM file overrides the main file; with no unit rule the _EU twin answers.
+        // The CAM file overrides the main file; with no unit rule the twin of
+        // the site's initial units (English: built in) answers.
         {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
@@ -370,6 +378,29 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
         EXPECT_EQ(run.out, test.out) << test.arguments[0];
         EXPECT_EQ(run.err.empty(), test.status == 0) << run.err;
+    }
+}
+
+// A site whose initial units are metric: a name declared only as twins
+// answers with its metric twin, any other name as given.
+TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
+{
+    const std::string main = (kBasic / "main.dft").string();
+    const std::string cam = (kBasic / "cam.dft").string();
+    const std::string site = (kFixtures / "metric_site.dft").string();
+    const std::vector<GetCase> cases = {
+        {{"Drafting_arrowSize"}, 0, "-1\nfrom " + main + ", line 4\n"},
+        {{"Drafting_arrowSize", "--units", "english"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"Drafting_arrowSize_EU"}, 0, "0.29999999999999999\nfrom " + cam + ", line 3\n"},
+        {{"QK_initialUnits"}, 0, "1 (Metric)\nfrom " + site + ", line 2\n"},
+        {{"QK_filletRadius"}, 0, "6\nfrom the built-in value of QK_filletRadius_MU\n"},
+    };
+    for (const GetCase& test : cases) {
+        std::vector<std::string> arguments = {"get"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        Outcome run = run_tool(with_defaults(arguments), {{"QKII_CAEMOTION_DEFAULTS_FILE", site}});
+        EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
+        EXPECT_EQ(run.out, test.out) << test.arguments[0];
     }
 }
 
@@ -452,6 +483,12 @@ TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
     EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
 }
 
+std::string trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Reads a defaults file with the library's own reader.
 std::vector<std::pair<std::string, std::string>> read_pairs(const fs::path& path)
 {
@@ -476,13 +513,28 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
+    // A repeated name is written once (files set only its first
+    // declaration); a data-manager text with blanks at its ends is written in
+    // the quotes that its saved form drops.
     auto pairs = read_pairs(written);
-    auto declared = fields_of(run_tool({"list"}).out);
+    std::vector<std::vector<std::string>> declared;
+    for (auto& row : fields_of(run_tool({"list"}).out))
+        if (declared.empty() || declared.back()[0] != row[0])
+            declared.push_back(row);
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
-        EXPECT_EQ(pairs[i].second, declared[i][2]) << declared[i][0];
+        // Blanks around a list separate no items: the file leaves them out.
+        std::string builtIn = declared[i][2];
+        if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
+            builtIn = trimmed(builtIn);
+        if (declared[i][0].rfind("QKMGR_", 0) == 0 && !builtIn.empty() &&
+            (builtIn.front() == ' ' || builtIn.back() == ' '))
+            builtIn = "\"" + builtIn + "\"";
+        EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
+    EXPECT_NE(read_file(written).find("\nQKMGR_ModelPrefix: \" (\"\n"), std::string::npos);
+    EXPECT_NE(read_file(written).find("\n! Model_HoleTipAngle: 118.0 (declared again"), std::string::npos);
 }
 
 TEST(ToolTemplate, GroupsByModuleUnderCommentHeaders)

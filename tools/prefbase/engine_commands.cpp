@@ -68,7 +68,10 @@ void add_get(CLI::App& app, int& status)
     command->add_option("NAME", options->name, "full name of the default, e.g. QK_initialUnits")->required();
     command->add_option("--type", *typeName, "value type to ask for (default: the declared type)")
         ->check(type_name_check());
-    command->add_option("--units", *units, "unit rule: english (_EU) or metric (_MU); default: none")
+    command
+        ->add_option("--units", *units,
+                     "unit rule: english (_EU) or metric (_MU); default: the site's QK_initialUnits "
+                     "for a name declared only with those suffixes")
         ->check(CLI::IsMember({"english", "metric"}));
     command->callback([options, typeName, units, &status] {
         if (!typeName->empty())

@@ -52,6 +52,30 @@ std::vector<CD_definition_s*> known_definitions(const std::vector<std::string>& 
     return known;
 }
 
+// The unit rule of the site's parts: metric when its initial units are
+// "Metric", else English, as cdUIgetDefaultByUnitRule takes it before a part
+// sets its own units.
+int site_unit_rule()
+{
+    char initialUnits[] = "QK_initialUnits";
+    int units = 0;
+    bool metric =
+        cdUIgetDefault(initialUnits, QK_VALUE, CDUI_UNITS_NONE, &units) != CDUI_NOT_FOUND && units == CDUI_UNITS_METRIC;
+    return metric ? CDUI_UNITS_METRIC : CDUI_UNITS_ENGLISH;
+}
+
+// Without --units, a name that only exists as "_EU"/"_MU" twins answers
+// with the twin of the site's units, as the CAD system's parts see it; any
+// other name is looked up as given.
+int unit_rule_for(const std::string& name, int requested)
+{
+    if (requested != CDUI_UNITS_NONE || !known_definitions({name}).empty())
+        return requested;
+    if (known_definitions({name + "_EU", name + "_MU"}).empty())
+        return requested;
+    return site_unit_rule();
+}
+
 // Room for any text the query may copy into a character buffer.
 size_t text_capacity(const std::vector<std::string>& names)
 {
@@ -222,7 +246,8 @@ int parse_type_name(const std::string& text)
 int run_get(const GetOptions& options)
 {
     start_engine(options.directory);
-    std::vector<std::string> names = lookup_order(options.name, options.unitRule);
+    const int unitRule = unit_rule_for(options.name, options.unitRule);
+    std::vector<std::string> names = lookup_order(options.name, unitRule);
     std::vector<CD_definition_s*> known = known_definitions(names);
     if (known.empty())
         known = known_definitions(lookup_order(options.name, CDUI_UNITS_NONE));
@@ -234,8 +259,7 @@ int run_get(const GetOptions& options)
 
     Answer answer(text_capacity(names));
     std::string name = options.name;
-    int result =
-        cdUIgetDefault(name.data(), static_cast<QKUI_CD_t>(type), options.unitRule, answer.storage_for(type));
+    int result = cdUIgetDefault(name.data(), static_cast<QKUI_CD_t>(type), unitRule, answer.storage_for(type));
     if (result == CDUI_NOT_FOUND)
         return explain_not_answered(options, names, type);
 

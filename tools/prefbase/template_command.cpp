@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,28 @@
 namespace prefbase::tool {
 namespace {
 
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The built-in value as the file gives it. Blanks around a list separate no
+// items and the reader drops them, so a list is written without them. The
+// data-manager texts (QKMGR) are saved without the double quotes around
+// them, so a file keeps the blanks at the ends of such a text by quoting it.
+std::string written_value(const Declared& entry)
+{
+    std::string value = built_in_text(*entry.definition);
+    if (entry.definition->type == QK_LIST || entry.definition->type == QK_DIR_LIST) {
+        const char* blanks = " \t\n\v\f\r";
+        size_t first = value.find_first_not_of(blanks);
+        if (first == std::string::npos)
+            return {};
+        return value.substr(first, value.find_last_not_of(blanks) - first + 1);
+    }
+    bool blankAtAnEnd = !value.empty() && (is_blank(value.front()) || is_blank(value.back()));
+    if (blankAtAnEnd && std::strcmp(entry.module->name, "QKMGR") == 0)
+        return "\"" + value + "\"";
+    return value;
+}
+
 // The text of the file; `unreadable` counts the entries that the reader
 // would not give back exactly (each told on standard error).
 std::string template_text(const std::vector<std::string>& modules, int& unreadable)
@@ -26,6 +50,7 @@ std::string template_text(const std::vector<std::string>& modules, int& unreadab
         "! Customer defaults: every default that the catalogue declares for the modules below,\n"
         "! set to its built-in value. Written by \"prefbase template\".\n";
     std::vector<Declared> declared = declared_defaults(modules);
+    std::set<std::string> written;
     for (const std::string& module : declaring_module_names()) {
         if (!modules.empty() && std::find(modules.begin(), modules.end(), module) == modules.end())
             continue;
@@ -34,9 +59,13 @@ std::string template_text(const std::vector<std::string>& modules, int& unreadab
         for (const Declared& entry : declared) {
             if (module != entry.module->name)
                 continue;
-            std::string value = built_in_text(*entry.definition);
+            std::string value = written_value(entry);
             std::string line = defaults_entry(entry.fullName, value);
-            if (std::string problem = unreadable_because(entry.fullName, value); !problem.empty()) {
+            // A name declared more than once: files set only the first
+            // declaration, so a second line would set that one again.
+            if (!written.insert(entry.fullName).second)
+                line = "! " + line + " (declared again: a file sets only the first of equal names)";
+            else if (std::string problem = unreadable_because(entry.fullName, value); !problem.empty()) {
                 std::fprintf(stderr, "prefbase: %s: %s\n", entry.fullName.c_str(), problem.c_str());
                 ++unreadable;
                 // A name the reader would take for another stays out of effect.
