@@ -13,6 +13,7 @@
 #include "prefbase/linefont.h"
 #include "prefbase/modeling.h"
 #include "prefbase/names.h"
+#include "prefbase/plot.h"
 #include "prefbase/services.h"
 #include "prefbase/trans_setting.h"
 
