@@ -152,8 +152,7 @@ void test_bounds(const CD_definition_s& definition, const char* text, const char
         warn(definition, std::string(type_display_name(definition.type)) + " is an invalid type for test " + testName);
         return;
     }
-    // A colour's range is the colour numbers: it needs no bound records, and
-    // colours declared with this test have none.
+    // A colour's range is the colour numbers; it needs no bound records.
     if (lower && upper && definition.type == QK_COLOR) {
         if (!is_colour_number(text))
             warn(definition, "Value [" + std::string(text) + "] is not a valid value for QK_COLOR.");

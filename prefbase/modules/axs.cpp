@@ -21,6 +21,11 @@ constexpr CD_keyword_s kSectionLineDisplays[] = {
     {"none", 1}, {"full", 2}, {"iso", 3}, {"iso128", 4}, {"jis", 5}, {"gb", 6}, {},
 };
 constexpr CD_keyword_s kArrowheadTypes[] = {{"closed", 1}, {"open", 2}, {}};
+constexpr CD_keyword_s kFonts[] = {
+    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
+    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+constexpr CD_keyword_s kWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 
 // ---- The table --------------------------------------------------------------------
 
@@ -35,8 +40,8 @@ constexpr Row kAxs[] = {
     {"filledArrowheadMode_MU",      "on",      QK_VALUE, nullptr, one_of(kOnOneOffTwo)},
     {"sxlColor_EU",                 "101",     QK_COLOR, nullptr, one_of(kColourNumbers)},
     {"sxlColor_MU",                 "83",      QK_COLOR, nullptr, one_of(kColourNumbers)},
-    {"sxlFont",                     "phantom", QK_VALUE, nullptr, one_of(kObjectFonts)},
-    {"sxlWidth",                    "thick",   QK_VALUE, nullptr, one_of(kObjectWidths)},
+    {"sxlFont",                     "phantom", QK_VALUE, nullptr, one_of(kFonts)},
+    {"sxlWidth",                    "thick",   QK_VALUE, nullptr, one_of(kWidths)},
     {"distPastPart_EU",             "1.000",   QK_FREAL, nullptr, nullptr},
     {"distPastPart_MU",             "12.000",  QK_FREAL, nullptr, nullptr},
     {"arrowLength_EU",              "1.000",   QK_FREAL, nullptr, nullptr},

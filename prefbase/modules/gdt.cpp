@@ -22,7 +22,8 @@ using namespace keywords;
 
 // ---- Keyword lists ----------------------------------------------------------------
 
-constexpr CD_keyword_s kYesOneNoTwo[] = {{"yes", 1}, {"no", 2}, {}};
+// Lower case, unlike kYesOneNoTwo.
+constexpr CD_keyword_s kLoadComponents[] = {{"yes", 1}, {"no", 2}, {}};
 // Searched before the colour numbers.
 constexpr CD_keyword_s kSystemColour[] = {{"SYSTEM", -1}, {}};
 constexpr CD_keyword_s kStandards[] = {{"ansi82", 1}, {"asme94", 2}, {"iso83", 3}, {"gm94", 4}, {}};
@@ -49,7 +50,7 @@ constexpr Row kGdt[] = {
     {"invalidDatumChar",             "IOQ",     QK_NONE,     nullptr, nullptr},
     {"standard",                     "asme94",  QK_VALUE,    nullptr, one_of(kStandards)},
     {"featureName",                  "Feature", QK_NONE,     nullptr, nullptr},
-    {"loadComponentsOnEntry",        "no",      QK_VALUE,    nullptr, one_of(kYesOneNoTwo)},
+    {"loadComponentsOnEntry",        "no",      QK_VALUE,    nullptr, one_of(kLoadComponents)},
     {"viewDependentInstances",       "no",      QK_VALUE,    nullptr, one_of(kNoYes)},
     {"targetDiameter_EU",            "0.25",    QK_FREAL,    nullptr, lower(kAboveZero)},
     {"targetDiameter_MU",            "6.0",     QK_FREAL,    nullptr, lower(kAboveZero)},

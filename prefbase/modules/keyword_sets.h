@@ -6,8 +6,6 @@
 #ifndef PREFBASE_MODULES_KEYWORD_SETS_H
 #define PREFBASE_MODULES_KEYWORD_SETS_H
 
-#include <cstdint>
-
 #include "prefbase/catalogue.h"
 #include "prefbase/modules/table_rows.h"
 
@@ -16,12 +14,13 @@ namespace prefbase::modules::keywords {
 // ---- Switches ----------------------------------------------------------------
 
 inline constexpr CD_keyword_s kOnOff[] = {{"on", 1}, {"off", 0}, {}};
-// The switches of the system-wide (QK) and modeling (Solids, Analysis, Axs)
-// defaults: "off" is 2.
-inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
 inline constexpr CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {}};
-// The codes of kYesNo, listed "no" first.
+// The same words listed the other way round; users see this order.
 inline constexpr CD_keyword_s kNoYes[] = {{"no", 0}, {"yes", 1}, {}};
+// Switches coded from 1: "off" (or "No") is 2, not 0 (QK, the modeling
+// modules, DIE).
+inline constexpr CD_keyword_s kOnOneOffTwo[] = {{"on", 1}, {"off", 2}, {}};
+inline constexpr CD_keyword_s kYesOneNoTwo[] = {{"Yes", 1}, {"No", 2}, {}};
 
 // ---- Line widths and fonts of annotation (Drafting) ------------------------------
 
@@ -56,27 +55,20 @@ inline constexpr CD_keyword_s kEdgeFonts[] = {
 };
 inline constexpr CD_keyword_s kEdgeWidths[] = {{"original", 0}, {"thin", 1}, {"normal", 2}, {"thick", 3}, {}};
 
-// ---- Colours, fonts and widths of new objects ------------------------------------
-// Numbered as the display numbers them: widths from 0, "normal" first. The
-// object kinds (points, lines, arcs, ...) list "default" first, which
-// leaves the kind to the general object setting.
+// ---- Display of objects ------------------------------------------------------------
+// The colour, font and width of a kind of object start on "default": the
+// object keeps the colour, font or width it would have had. A colour may
+// also be any colour number.
 
-inline constexpr int32_t kNoOverride = INT32_MAX;
-
+inline constexpr int32_t kNoOverride = 2147483647;
 inline constexpr CD_keyword_s kObjectColours[] = {{"default", kNoOverride}, {}};
 inline constexpr CD_keyword_s kObjectFonts[] = {
-    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
-    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
-};
-inline constexpr CD_keyword_s kObjectFontsOrDefault[] = {
     {"default", kNoOverride}, {"solid", 1},         {"dashed", 2},
     {"phantom", 3},           {"centerline", 4},    {"dotted", 5},
     {"long_dashed", 6},       {"dotted_dashed", 7}, {},
 };
-inline constexpr CD_keyword_s kObjectWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
-inline constexpr CD_keyword_s kObjectWidthsOrDefault[] = {
-    {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {},
-};
+inline constexpr CD_keyword_s kObjectWidths[] = {
+    {"default", kNoOverride}, {"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 
 // ---- Units ------------------------------------------------------------------------
 

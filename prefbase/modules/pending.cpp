@@ -9,8 +9,6 @@ void build_cam_tables(CD_module_s*) {}
 void build_assemblies_tables(CD_module_s*) {}
 void build_load_options_tables(CD_module_s*) {}
 void build_smd_tables(CD_module_s*) {}
-void build_cae_tables(CD_module_s*) {}
-void build_die_tables(CD_module_s*) {}
 void build_zrsm_tables(CD_module_s*) {}
 
 } // namespace prefbase::modules

@@ -57,6 +57,13 @@ constexpr char kBuiltInFonts[] = "QK DEFAULT";
 
 // The unit rules of a load: 1 metric, 2 English.
 constexpr CD_keyword_s kInitialUnits[] = {{"English", 2}, {"Metric", 1}, {}};
+// The colour, font and width that new objects take when their kind keeps
+// its "default": widths from 0, "normal" first, as the display numbers them.
+constexpr CD_keyword_s kGeneralObjectFonts[] = {
+    {"solid", 1},  {"dashed", 2},      {"phantom", 3},       {"centerline", 4},
+    {"dotted", 5}, {"long_dashed", 6}, {"dotted_dashed", 7}, {},
+};
+constexpr CD_keyword_s kGeneralObjectWidths[] = {{"normal", 0}, {"thick", 1}, {"thin", 2}, {}};
 constexpr CD_keyword_s kFontDisplayModes[] = {{"software", 0}, {"hardware", 1}, {}};
 constexpr CD_keyword_s kSymbolDisplays[] = {{"complete", 1}, {"outline", 2}, {}};
 constexpr CD_keyword_s kRectangleMethods[] = {
@@ -175,28 +182,28 @@ constexpr Row kQk[] = {
     {"handlesColor",                         "31",                       QK_COLOR,    nullptr,                                    colour_numbers_only()},
     {"workPlaneDimColor",                    "87",                       QK_COLOR,    nullptr,                                    colour_numbers_only()},
     {"objectColor",                          "1",                        QK_COLOR,    nullptr,                                    colour_numbers_only()},
-    {"objectLineFont",                       "solid",                    QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
-    {"objectWidth",                          "normal",                   QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
+    {"objectLineFont",                       "solid",                    QK_VALUE,    nullptr,                                    one_of(kGeneralObjectFonts)},
+    {"objectWidth",                          "normal",                   QK_VALUE,    nullptr,                                    one_of(kGeneralObjectWidths)},
     {"pointColor",                           "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
     {"lineColor",                            "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
-    {"lineFont",                             "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFontsOrDefault)},
-    {"lineWidth",                            "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidthsOrDefault)},
+    {"lineFont",                             "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
+    {"lineWidth",                            "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
     {"arcColor",                             "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
-    {"arcFont",                              "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFontsOrDefault)},
-    {"arcWidth",                             "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidthsOrDefault)},
+    {"arcFont",                              "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
+    {"arcWidth",                             "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
     {"conicColor",                           "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
-    {"conicFont",                            "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFontsOrDefault)},
-    {"conicWidth",                           "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidthsOrDefault)},
+    {"conicFont",                            "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
+    {"conicWidth",                           "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
     {"splineColor",                          "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
-    {"splineFont",                           "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFontsOrDefault)},
-    {"splineWidth",                          "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidthsOrDefault)},
+    {"splineFont",                           "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
+    {"splineWidth",                          "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
     {"csysColor",                            "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
     {"solidBodyColor",                       "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
-    {"solidBodyFont",                        "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFontsOrDefault)},
-    {"solidBodyWidth",                       "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidthsOrDefault)},
+    {"solidBodyFont",                        "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
+    {"solidBodyWidth",                       "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
     {"sheetBodyColor",                       "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
-    {"sheetBodyFont",                        "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFontsOrDefault)},
-    {"sheetBodyWidth",                       "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidthsOrDefault)},
+    {"sheetBodyFont",                        "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectFonts)},
+    {"sheetBodyWidth",                       "default",                  QK_VALUE,    nullptr,                                    one_of(kObjectWidths)},
     {"planeAndDatumColor",                   "default",                  QK_COLOR,    nullptr,                                    one_of(kObjectColours)},
     // ---- Interaction
     {"undoConfirmation",                     "on",                       QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},

@@ -52,7 +52,6 @@ constexpr CD_keyword_s kIntersectionMethods[] = {{"3D", 0}, {"WCS", 1}, {"Vector
 constexpr CD_keyword_s kSplineExtensions[] = {{"Natural", 0}, {"Linear", 1}, {"Circular", 2}, {"None", 3}, {}};
 constexpr CD_keyword_s kInputCurves[] = {{"Retain", 0}, {"Blank", 1}, {"Delete", 2}, {"Replace", 3}, {}};
 constexpr CD_keyword_s kAssocInputCurves[] = {{"Retain", 0}, {"Blank", 1}, {}};
-constexpr CD_keyword_s kTransferable[] = {{"Yes", 1}, {"No", 2}, {}};
 
 // ---- Bounds -----------------------------------------------------------------------
 
@@ -148,7 +147,7 @@ constexpr Row kSolids[] = {
     {"TrimCurve_InputCurves",             "Replace",         QK_VALUE,    nullptr,                                    one_of(kInputCurves)},
     {"TrimCurve_AssocInputCurves",        "Retain",          QK_VALUE,    nullptr,                                    one_of(kAssocInputCurves)},
     {"edit_ff_associative",               "0",               QK_FINTEGER, nullptr,                                    range(kZeroOrOne)},
-    {"QKMGRTransferablePFT",              "no",              QK_VALUE,    nullptr,                                    one_of(kTransferable)},
+    {"QKMGRTransferablePFT",              "no",              QK_VALUE,    nullptr,                                    one_of(kYesOneNoTwo)},
     {"usePartDefaultsForNewFace",         "off",             QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},
     {"useToolBodyFaceProperties",         "off",             QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},
     {"AutomaticallyMakeDatumsInternal",   "on",              QK_VALUE,    nullptr,                                    one_of(kOnOneOffTwo)},

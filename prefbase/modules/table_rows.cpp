@@ -9,9 +9,11 @@
 namespace prefbase::modules {
 namespace {
 
+// Nothing is allocated for no records: an allocation that no descriptor
+// points to would be lost.
 template <typename T> T* persistent_array(std::size_t count)
 {
-    return static_cast<T*>(SM_alloc_persistent(sizeof(T) * (count ? count : 1)));
+    return count ? static_cast<T*>(SM_alloc_persistent(sizeof(T) * count)) : nullptr;
 }
 
 std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)

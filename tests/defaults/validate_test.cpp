@@ -192,10 +192,9 @@ std::vector<TestCase> test_cases()
          "Problem: Value [11] is not less than or equal to 10\n"},
         {declared("rangeColour", "", QK_COLOR, QK_RANGE_BOUNDS, kRange1To10), "0",
          "Problem: Value [0] is not a valid value for QK_COLOR.\n"},
-        // A colour's range is the colour numbers, with or without bound records.
-        {declared("rangeColourNoBounds", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "217",
+        {declared("rangeColourWithoutBounds", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "217",
          "Problem: Value [217] is not a valid value for QK_COLOR.\n"},
-        {declared("rangeColourNoBoundsPasses", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "216", ""},
+        {declared("rangeColourNumber", "", QK_COLOR, QK_RANGE_BOUNDS, nullptr), "216", ""},
         {declared("boundsOnKeywords", "", QK_VALUE, QK_LOWER_BOUNDS, &kLowerInclusiveNegHalf), "1",
          "Problem: QK Value is an invalid type for test LOWER BOUNDS\n"},
         {declared("setIgnoresCase", "", QK_VALUE, QK_SET, kYesNo), "YES", ""},

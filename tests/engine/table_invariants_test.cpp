@@ -39,6 +39,14 @@ std::string full_name(const CD_module_s& module, const CD_definition_s& definiti
     return std::string(module.name) + "_" + definition.name;
 }
 
+// Keyword defaults declared without keywords and without a test: the
+// applications read them as text, so their built-in values are texts that a
+// keyword conversion can never match (it fails and delivers 1).
+bool is_text_read_keyword_default(const std::string& fullName)
+{
+    return fullName == "CAE_NotifyOnDelete" || fullName == "CAE_DefaultSolver";
+}
+
 // Room for a converted value of any type.
 struct Scratch {
     union {
@@ -52,10 +60,12 @@ struct Scratch {
     CD_bitfield_target_s bits{&word, 0, 31};
     CD_string_target_s string{&length, text, sizeof text};
 
-    // A converted list belongs to the caller.
-    void free_list()
+    // A converted list belongs to the receiver.
+    void release(int type)
     {
-        for (char* const* item = value.list; item != nullptr && *item != nullptr; ++item)
+        if ((type != QK_LIST && type != QK_DIR_LIST) || value.list == nullptr)
+            return;
+        for (char* const* item = value.list; *item; ++item)
             SM_free(*item);
         SM_free(const_cast<char**>(value.list));
         value.list = nullptr;
@@ -133,9 +143,9 @@ TEST(ModuleTables, BuiltInValuesConvertAndPassTheirOwnTest)
             return;
         SCOPED_TRACE(full_name(module, definition) + " = \"" + builtIn + "\"");
         Scratch scratch;
-        EXPECT_TRUE(convert(definition, builtIn, scratch.target_for(definition.type)));
-        if (definition.type == QK_LIST || definition.type == QK_DIR_LIST)
-            scratch.free_list();
+        bool converts = convert(definition, builtIn, scratch.target_for(definition.type));
+        EXPECT_EQ(converts, !is_text_read_keyword_default(full_name(module, definition)));
+        scratch.release(definition.type);
         // Whether a directory exists depends on the machine, not the table.
         if (definition.test != QK_DIR_CHECK)
             for (const std::string& problem : test_problems(definition, builtIn))
@@ -151,6 +161,11 @@ TEST(ModuleTables, KeywordDefaultsConvertWithTheirSet)
         if (!is_keyword_type(definition.type) || definition.type == QK_COLOR)
             return;
         SCOPED_TRACE(full_name(module, definition));
+        if (is_text_read_keyword_default(full_name(module, definition))) {
+            EXPECT_EQ(definition.test, QK_NO_TEST);
+            EXPECT_EQ(definition.testData, nullptr);
+            return;
+        }
         EXPECT_EQ(definition.test, QK_SET);
         EXPECT_NE(definition.testData, nullptr);
     });

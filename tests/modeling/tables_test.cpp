@@ -14,9 +14,11 @@
 #include "prefbase/defaults.h"
 #include "prefbase/density.h"
 #include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/engine/engine_internal.h"
 #include "prefbase/modeling.h"
 #include "prefbase/modules/qkmgr_block.h"
 #include "prefbase/platform/numora.h"
+#include "prefbase/platform/solra.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
@@ -332,7 +334,42 @@ TEST(ModelingTables, QueriesGiveTheCodesOfEachModulesKeywords)
     ASSERT_EQ(cdUIgetDefault(listName.data(), QK_LIST, CDUI_UNITS_NONE, &methods), CDUI_BUILT_IN);
     ASSERT_NE(methods, nullptr);
     std::vector<std::string> items;
-    for (char** item = methods; *item; ++item)
+    for (char** item = methods; *item; ++item) {
         items.emplace_back(*item);
+        SM_free(*item); // the list belongs to the caller
+    }
+    SM_free(methods);
     EXPECT_EQ(items, (std::vector<std::string>{"\"Cut\"", "\"Rolled\"", "\"Ground\"", "\"Milled\""}));
+}
+
+// Colours take the colour numbers 1 to 216 and, where a module lists them,
+// its own keywords; validation names what else it finds.
+TEST(ModelingTables, ColoursAcceptColourNumbersAndTheirKeywords)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* problem; // "" when the text passes
+    };
+    const Case cases[] = {
+        {"Model_DimensionColor", "216", ""},
+        {"Model_DimensionColor", "999", "Value [999] is not a valid value for QK_COLOR."},
+        {"Analysis_Draft_Color_1", "0", "Value [0] is not a valid value for QK_COLOR."},
+        {"Solids_FP_SideOneColor", "red", "Value [red] is not a valid value for QK_COLOR."},
+        {"Solids_FP_MidsurfaceColor", "Default", ""},
+        {"Solids_FP_MidsurfaceColor", "217", "Value [217] is not a member of the set [\"default\"]."},
+        {"Solids_smoothEdgeColor", "original", ""},
+        {"Gdt_faceHighlightColor", "SYSTEM", ""},
+        {"Gdt_faceHighlightColor", "1", ""},
+        {"Gdt_faceHighlightColor", "-1", "Value [-1] is not a member of the set [\"SYSTEM\"]."},
+        {"Axs_sxlColor_MU", "300", "Value [300] is not a member of the set []."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.text);
+        std::vector<std::string> problems = test_problems(declared(c.name), c.text);
+        if (*c.problem == '\0')
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        else
+            EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+    }
 }

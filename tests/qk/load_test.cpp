@@ -14,6 +14,7 @@
 #include "prefbase/defaults.h"
 #include "prefbase/linefont.h"
 #include "prefbase/platform/numora.h"
+#include "prefbase/platform/solra.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -272,6 +273,9 @@ TEST_F(QkLoad, QueriesOfTheConventions)
     EXPECT_STREQ(items[0], "ambient");
     EXPECT_STREQ(items[2], "righttop");
     EXPECT_EQ(items[3], nullptr);
+    for (char** item = items; *item; ++item)
+        SM_free(*item);
+    SM_free(items); // the list is the caller's
     char text[64] = {};
     EXPECT_EQ(cdUIgetDefault(const_cast<char*>("QK_light_rightbottom_direction"), QK_NONE, 0, text), -1);
     EXPECT_STREQ(text, " 1.0 -1.0  1.0");

@@ -16,6 +16,7 @@
 #include "prefbase/linefont.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/platform/numora.h"
+#include "prefbase/platform/solra.h"
 
 using namespace prefbase::engine;
 
@@ -308,7 +309,10 @@ TEST(QkTable, ListsKeepTheirItemsAsWritten)
         convert(declared("light_rightbottom_direction"), declared("light_rightbottom_direction").defaultValue, &items));
     ASSERT_NE(items, nullptr);
     std::vector<std::string> got;
-    for (char** item = items; *item; ++item)
+    for (char** item = items; *item; ++item) {
         got.emplace_back(*item);
+        SM_free(*item);
+    }
+    SM_free(items);
     EXPECT_EQ(got, (std::vector<std::string>{"1.0", "-1.0", "1.0"}));
 }
