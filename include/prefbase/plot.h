@@ -56,7 +56,8 @@ PREFBASE_API char* plot_get_default_plotter(void);
 /* The customer defaults that name the plot node and the plotter (texts;
  * the first PLOT_NODE_NAME_LIMIT and PLOT_PLOTTER_NAME_LIMIT characters are
  * used). Not in the catalogue: a defaults file or the preference manager
- * sets them. */
+ * sets them. plot_init and pltini read them as the plot defaults above are
+ * read, starting the defaults when they have not been started. */
 #define PLOT_NODE_NAME_DEFAULT "QK_plotNodeName"
 #define PLOT_PLOTTER_NAME_DEFAULT "QK_plotterName"
 #define PLOT_NODE_NAME_LIMIT 32
@@ -68,7 +69,8 @@ PREFBASE_API char* plot_get_default_plotter(void);
 PREFBASE_API void plot_init(void);
 
 /* Once per process: hands the plot queue the host name, the node of
- * PLOT_NODE_NAME_DEFAULT when set, and the node the plot settings name
+ * PLOT_NODE_NAME_DEFAULT (its first PLOT_NODE_NAME_LIMIT characters) when
+ * set, and the node the plot settings name
  * (PLT_ask_plot_node_var) when there is one, in that order; then sets the
  * node-change flag. */
 PREFBASE_API void pltini(void);
