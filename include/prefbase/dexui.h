@@ -2,13 +2,8 @@
  *
  * Each translator keeps its options in a ".def" file of "key = value" lines
  * ('#' and '!' start comment lines). The library holds one settings table per
- * translator, selected by the translator code:
- *
- *   0 IGES import         1 IGES export          2, 3 DXF/DWG (one table)
- *   4 STEP AP203 import   5 STEP AP203 export    6 STEP AP214 import
- *   7 STEP AP214 export   8, 9 CATIA V5 (one table: 8 import, 9 export)
- *   10 Pro/ENGINEER import                       11, 12 CATIA V4 (one table)
- *   13 2D exchange
+ * translator, selected by the translator code (DexUI_translator_t); the two
+ * codes of DXF/DWG, of CATIA V5 and of CATIA V4 select one table each.
  *
  * A table maps key texts to value texts, compared byte by byte, so it is kept
  * and written in ascending key order. A code outside 0..13 selects no table:
@@ -17,7 +12,11 @@
  *
  * Texts handed out are new and released by the caller with SM_free.
  * Paths may use '\' as the directory separator, as the CAD system writes
- * them; the library reads every '\' of a path as '/' when it opens a file. */
+ * them; the library reads every '\' of a path as '/' when it opens a file.
+ * Where the library joins a directory and a file name itself, it uses the
+ * host's separator, so a path it hands out names the file for the caller's
+ * own fopen; a '\' that comes from a variable or a customer default is kept
+ * as given. */
 #ifndef PREFBASE_DEXUI_H
 #define PREFBASE_DEXUI_H
 
@@ -27,6 +26,25 @@
 #include "prefbase/export.h"
 
 PREFBASE_BEGIN_C
+
+/* Translator codes. */
+typedef enum DexUI_translator_t {
+    DEXUI_IGES_IMPORT = 0,
+    DEXUI_IGES_EXPORT = 1,
+    DEXUI_DXFDWG = 2, /* DXF/DWG; 3 selects the same table */
+    DEXUI_DXFDWG_ALT = 3,
+    DEXUI_STEP203_IMPORT = 4,
+    DEXUI_STEP203_EXPORT = 5,
+    DEXUI_STEP214_IMPORT = 6,
+    DEXUI_STEP214_EXPORT = 7,
+    DEXUI_CATIAV5_IMPORT = 8, /* CATIA V5 import and export: one table */
+    DEXUI_CATIAV5_EXPORT = 9,
+    DEXUI_PROE_IMPORT = 10,
+    DEXUI_CATIAV4_IMPORT = 11, /* CATIA V4 import and export: one table */
+    DEXUI_CATIAV4_EXPORT = 12,
+    DEXUI_QKTO2D = 13, /* the 2D exchange */
+    DEXUI_CODE_COUNT = 14
+} DexUI_translator_t;
 
 /* Option record of the CATIA V5 import (code 8). Flags are decided from the
  * settings named beside them; the others keep their initial values. */
@@ -91,7 +109,8 @@ typedef struct TRANCAT_export_o_s {
 /* Reads a settings file into the table of `code`: 0 when the file opened (the
  * table then holds exactly what the file defines), -1 when `file` is null or
  * empty, names a directory or cannot be opened, or `code` is outside 0..13
- * (the table is left as it was). A line holds at most 1023 characters: a
+ * (the table is left as it was). Carriage returns that end a line (CR LF
+ * files) are dropped. A line holds at most 1023 characters besides them: a
  * longer one is taken as its first 1023 and ends the reading. */
 PREFBASE_API int DexUI_ReadSettingsFile(char* file, int code);
 
@@ -105,16 +124,20 @@ PREFBASE_API void DexUI_ModifyValueInSettingsTable(int code, char* key, const ch
 PREFBASE_API bool DexUI_GetSettingsValue(int code, char* key, char** value);
 
 /* Writes the table to `file`, one "key =value" line per entry in key order.
- * The lines go to a temporary file beside `file`, which then replaces it: a
- * write that cannot be completed leaves `file` as it was. */
+ * The lines go to a temporary file beside `file`, which then replaces it
+ * with the owner, group and permissions of `file`: a write that cannot be
+ * completed leaves `file` as it was. Where no temporary file can replace it
+ * (a directory that may not be written holding a file that may, a file with
+ * more than one hard link, an owner the temporary file cannot take), `file`
+ * itself is written. */
 PREFBASE_API void DexUI_WriteSettingsFile(int code, char* file);
 
 /* Writes the table to a new file in the directory QKII_TMP_DIR names and
- * returns its path: the directory, '\' unless it ends in one, a unique name
- * and ".def". Codes 0 to 7, 10 and 13 first load their default settings file
- * when their table was never loaded. Null when the variable is not set or
- * empty, no unique name can be made, the path would exceed 133 characters
- * or the file could not be written. */
+ * returns its path: the directory, the host's separator unless it ends in
+ * '/' or '\', a unique name and ".def". Codes 0 to 7, 10 and 13 first load
+ * their default settings file when their table was never loaded. Null when the
+ * variable is not set or empty, no unique name can be made, the path would
+ * exceed 133 characters or the file could not be written. */
 PREFBASE_API char* DexUI_writeTempSettingsFile(int code);
 
 /* The value of the customer default `name` + "_WIN" from the preference
@@ -127,9 +150,9 @@ PREFBASE_API char* DexUI_getCustomerDefaultString(char* name);
  * file into the table (replacing what it held) and returns a copy of the
  * path of the last default settings file read for that table, or null when
  * none ever was. The path is the customer default's value when it names a
- * readable file, else the translator's directory variable, '\' unless it
- * ends in one, and the fixed file name; a path longer than 383 characters
- * is not used. */
+ * readable file, else the translator's directory variable, the host's
+ * separator unless it ends in '/' or '\', and the fixed file name; a path
+ * longer than 383 characters is not used. */
 PREFBASE_API char* DexUI_getIgesImportDefaultSettingsFile(void);
 PREFBASE_API char* DexUI_getIgesExportDefaultSettingsFile(void);
 PREFBASE_API char* DexUI_getDxfDwgDefaultSettingsFile(void);

@@ -3,6 +3,8 @@
 #define PREFBASE_PREFBASE_H
 
 #include "prefbase/annotation.h"
+#include "prefbase/application.h"
+#include "prefbase/assemblies.h"
 #include "prefbase/blocks.h"
 #include "prefbase/catalogue.h"
 #include "prefbase/defaults.h"

@@ -7,10 +7,11 @@
  *   ! comment            (also any line with neither '=' nor ':')
  * and continuation lines: a line that follows one whose value ends in ','
  * (kept) or '&' (dropped), trailing blanks aside, is a further part of that
- * value. Empty lines are not kept.
+ * value. Empty lines are not kept. Carriage returns that end a line (CR LF
+ * files) are dropped; lines are written with LF.
  *
- * Entries are found by containment: the first entry whose key contains the
- * key asked for. Values handed out mark list separators with the character
+ * The entry a key names is the first whose key, trailing blanks aside, is
+ * that key; without one, the first entry whose key contains it. Values handed out mark list separators with the character
  * of code 3 (TRANS_SETTING_ITEM_SEPARATOR); a value read from a file never
  * holds it.
  *
@@ -37,9 +38,13 @@ PREFBASE_API int TRANS_setting_readsettingfile(const char* path);
 
 /* Writes the store, comments included, to `path`: every entry as
  * "key=value", continuation lines as they were read. The lines go to a
- * temporary file beside `path`, which then replaces it, so a failed write
- * leaves the previous file as it was. Reading the written file gives the
- * same entries. */
+ * temporary file beside `path`, which then replaces it with the owner, group
+ * and permissions of `path`, so a failed write leaves the previous file as
+ * it was. Where no temporary file can replace it (a directory that may not
+ * be written holding a file that may, a file with more than one hard link,
+ * an owner the temporary file cannot take), `path` itself is written; a
+ * write that fails there gives -2 as well. Reading the written file gives
+ * the same entries. */
 PREFBASE_API int TRANS_setting_writesettingfile(const char* path);
 
 /* The value of an entry joined over its continuation lines, in *value. For
@@ -62,10 +67,10 @@ PREFBASE_API int TRANS_setting_deletesetting(const char* key);
 
 /* Walks the entries in file order: `next` 0 starts at the first, any other
  * value goes on after the last one handed out. Hands out the key without
- * trailing blanks and its value (as TRANS_setting_getsetting gives it, every
- * ',' made an item separator except for the sixteen keys whose values are
- * texts) without leading and trailing blanks; the result is that of
- * TRANS_setting_getsetting. -1 when no entry is left. */
+ * trailing blanks and the value of that entry (joined as
+ * TRANS_setting_getsetting joins it, every ',' made an item separator except
+ * for the sixteen keys whose values are texts) without leading and trailing
+ * blanks, and gives 0; -1 when no entry is left. */
 PREFBASE_API int TRANS_setting_getnextitem(int next, char** key, char** value);
 
 /* Releases the whole store; walking then gives -1 at once. */

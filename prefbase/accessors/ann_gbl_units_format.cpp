@@ -12,13 +12,23 @@ using prefbase::blocks::read_bits;
 namespace acom_fields = prefbase::blocks::acom_fields;
 namespace cdcom_fields = prefbase::blocks::cdcom_fields;
 
-// The query's output whether or not it answered: the three flags read it
-// without looking at the result, and start false.
+// The query's output whether or not it answered, starting false: the
+// tolerance conversion is declared with a built-in value that answers.
 bool flag(const char* name, int unitRule)
 {
     int value = 0;
     cdUIgetDefault(const_cast<char*>(name), QK_VALUE, unitRule, &value);
     return value != 0;
+}
+
+// True only when the query answers from the files or the manager with a
+// true value. The leading-zeros defaults are declared by no table: a value
+// that no keyword converts leaves the keyword failure code 1 in the output,
+// which must not read as true.
+bool answered_flag(const char* name, int unitRule)
+{
+    int value = 0;
+    return cdUIgetDefault(const_cast<char*>(name), QK_VALUE, unitRule, &value) == CDUI_FROM_FILE && value != 0;
 }
 
 int value_or(const char* name, int fallback)
@@ -48,8 +58,8 @@ PREFBASE_API void ANN_GBL_ask_units_format_customer_defaults(ANN_GBL_units_forma
     prefs->dualDimensionFractions = cdcom.dualDimensionsFractions;
     prefs->toleranceConversion = flag("Drafting_dimToleranceConversion", CDUI_UNITS_NONE);
     prefs->angularZeroSuppression = value_or("Drafting_angularSuppressZeros", ANN_GBL_DISPLAY_ZEROS);
-    prefs->dimLeadingZeros = flag("Drafting_dimLeadingZeros", acom.units);
-    prefs->tolLeadingZeros = flag("Drafting_tolLeadingZeros", acom.units);
+    prefs->dimLeadingZeros = answered_flag("Drafting_dimLeadingZeros", acom.units);
+    prefs->tolLeadingZeros = answered_flag("Drafting_tolLeadingZeros", acom.units);
     prefs->reservedFlag = false;
     prefs->reservedInt = 360;
     for (unsigned char& byte : prefs->reservedBytes)

@@ -16,30 +16,6 @@ constexpr size_t kPathBuffer = 384;
 // Longest customer default name asked for, before "_WIN" is appended.
 constexpr size_t kNameLimit = 380;
 
-struct DefaultSettingsFile {
-    const char* customerDefault;
-    const char* directoryVariable;
-    const char* fileName;
-};
-
-// By translator code; paired codes name the same file.
-constexpr DefaultSettingsFile kDefaultFiles[kTranslatorCodes] = {
-    {"QK_IGESImport_SettingsFile", "IGES_DIR", "igesimport.def"},
-    {"QK_IGESExport_SettingsFile", "IGES_DIR", "igesexport.def"},
-    {"QK_DXFDWG_SettingsFile", "DXFDWG_DIR", "dxfdwg.def"},
-    {"QK_DXFDWG_SettingsFile", "DXFDWG_DIR", "dxfdwg.def"},
-    {"QK_STEP203Import_SettingsFile", "STEP203QK_DIR", "step203qk.def"},
-    {"QK_STEP203Export_SettingsFile", "STEP203QK_DIR", "qkstep203.def"},
-    {"QK_STEP214Import_SettingsFile", "STEP214QK_DIR", "step214qk.def"},
-    {"QK_STEP214Export_SettingsFile", "STEP214QK_DIR", "qkstep214.def"},
-    {"QK_CATIAV5_SettingsFile", "QKII_CATIAV5_DIR", "catiav5.def"},
-    {"QK_CATIAV5_SettingsFile", "QKII_CATIAV5_DIR", "catiav5.def"},
-    {"QK_ZRPROE_SettingsFile", "QKII_ZRPROE_DIR", "zrproe.def"},
-    {"QK_CATIAV4_SettingsFile", "QKII_CATIA_DIR", "catiav4.def"},
-    {"QK_CATIAV4_SettingsFile", "QKII_CATIA_DIR", "catiav4.def"},
-    {"QK_QKTO2D_SettingsFile", "QKTO2D_DIR", "qkto2d.def"},
-};
-
 // A path the loader may read: it fits the path buffer, names an existing
 // file that is not a directory, and that file may be read.
 bool is_usable_file(const std::string& path)
@@ -52,36 +28,33 @@ bool is_usable_file(const std::string& path)
            CFI_is_access_permitted(host.c_str(), CFI_ACCESS_READ, &readable) == 0 && readable;
 }
 
-std::string customer_default_path(const DefaultSettingsFile& file)
+std::string customer_default_path(const Translator& translator)
 {
-    std::string name = file.customerDefault;
+    std::string name = translator.customerDefault;
     char* value = DexUI_getCustomerDefaultString(name.data());
     std::string path = value ? value : "";
     SM_free(value);
     return path;
 }
 
-// The directory variable's value, '\' unless it ends in one, and the fixed
-// file name; empty when the variable is not set or empty (an empty one would
-// name the root directory).
-std::string directory_path(const DefaultSettingsFile& file)
+// The directory variable's value and the fixed file name, joined; empty
+// when the variable is not set or empty (an empty one would name the root
+// directory).
+std::string directory_path(const Translator& translator)
 {
-    const char* directory = ENV_translate_variable(file.directoryVariable);
+    const char* directory = ENV_translate_variable(translator.directoryVariable);
     if (directory == nullptr || *directory == '\0')
         return {};
-    std::string path = directory;
-    if (path.back() != '\\')
-        path += '\\';
-    return path + file.fileName;
+    return joined_path(directory, translator.fileName);
 }
 
 std::string default_settings_path(int code)
 {
-    const DefaultSettingsFile& file = kDefaultFiles[code];
-    std::string path = customer_default_path(file);
+    const Translator& translator = *translator_of(code);
+    std::string path = customer_default_path(translator);
     if (is_usable_file(path))
         return path;
-    path = directory_path(file);
+    path = directory_path(translator);
     return is_usable_file(path) ? path : std::string();
 }
 
@@ -127,16 +100,16 @@ char* DexUI_getCustomerDefaultString(char* name)
     return expanded;
 }
 
-char* DexUI_getIgesImportDefaultSettingsFile(void) { return default_settings_file(0); }
-char* DexUI_getIgesExportDefaultSettingsFile(void) { return default_settings_file(1); }
-char* DexUI_getDxfDwgDefaultSettingsFile(void) { return default_settings_file(2); }
-char* DexUI_getStep203ImportDefaultSettingsFile(void) { return default_settings_file(4); }
-char* DexUI_getStep203ExportDefaultSettingsFile(void) { return default_settings_file(5); }
-char* DexUI_getStep214ImportDefaultSettingsFile(void) { return default_settings_file(6); }
-char* DexUI_getStep214ExportDefaultSettingsFile(void) { return default_settings_file(7); }
-char* DexUI_getCatiav5DefaultSettingsFile(void) { return default_settings_file(8); }
-char* DexUI_getProeDefaultSettingsFile(void) { return default_settings_file(10); }
-char* DexUI_getCatiav4DefaultSettingsFile(void) { return default_settings_file(11); }
-char* DexUI_getZRTo2DDefaultSettingsFile(void) { return default_settings_file(13); }
+char* DexUI_getIgesImportDefaultSettingsFile(void) { return default_settings_file(DEXUI_IGES_IMPORT); }
+char* DexUI_getIgesExportDefaultSettingsFile(void) { return default_settings_file(DEXUI_IGES_EXPORT); }
+char* DexUI_getDxfDwgDefaultSettingsFile(void) { return default_settings_file(DEXUI_DXFDWG); }
+char* DexUI_getStep203ImportDefaultSettingsFile(void) { return default_settings_file(DEXUI_STEP203_IMPORT); }
+char* DexUI_getStep203ExportDefaultSettingsFile(void) { return default_settings_file(DEXUI_STEP203_EXPORT); }
+char* DexUI_getStep214ImportDefaultSettingsFile(void) { return default_settings_file(DEXUI_STEP214_IMPORT); }
+char* DexUI_getStep214ExportDefaultSettingsFile(void) { return default_settings_file(DEXUI_STEP214_EXPORT); }
+char* DexUI_getCatiav5DefaultSettingsFile(void) { return default_settings_file(DEXUI_CATIAV5_IMPORT); }
+char* DexUI_getProeDefaultSettingsFile(void) { return default_settings_file(DEXUI_PROE_IMPORT); }
+char* DexUI_getCatiav4DefaultSettingsFile(void) { return default_settings_file(DEXUI_CATIAV4_IMPORT); }
+char* DexUI_getZRTo2DDefaultSettingsFile(void) { return default_settings_file(DEXUI_QKTO2D); }
 
 } // extern "C"

@@ -14,12 +14,6 @@
 namespace prefbase::dataexchange {
 namespace {
 
-constexpr int kCatiaV5Import = 8;
-constexpr int kCatiaV5Export = 9;
-constexpr int kProeImport = 10;
-constexpr int kCatiaV4Import = 11;
-constexpr int kCatiaV4Export = 12;
-
 // The words that switch a flag; the one that turns it off is tested first.
 struct SwitchWords {
     const char* off;
@@ -99,12 +93,12 @@ std::vector<std::string> directory_items(const std::string& list, size_t limit)
 void read_search_directories(TRANCATV5_import_o_s& options)
 {
     int32_t announced = 0;
-    if (std::optional<std::string> count = setting(kCatiaV5Import, "Total_Search_Dirs"))
+    if (std::optional<std::string> count = setting(DEXUI_CATIAV5_IMPORT, "Total_Search_Dirs"))
         announced = decimal_count(*count);
     options.total_search_dirs = 0;
     if (announced <= 0)
         return;
-    std::optional<std::string> list = setting(kCatiaV5Import, "Assembly_Search_Directories");
+    std::optional<std::string> list = setting(DEXUI_CATIAV5_IMPORT, "Assembly_Search_Directories");
     if (!list)
         return;
     std::vector<std::string> items = directory_items(*list, static_cast<size_t>(announced));
@@ -128,14 +122,15 @@ void DexUI_GetCatiaV5ImportSettings(TRANCATV5_import_o_s& options)
     options.convert_independent_wireframe = true;
     options.option_11 = true;
     options.option_12 = true;
-    load_unless_loaded(kCatiaV5Import);
-    apply_switch(kCatiaV5Import, "Simplify", kCatiaV5Words, options.simplify);
-    apply_switch(kCatiaV5Import, "Optimize", kCatiaV5Words, options.optimize);
+    load_unless_loaded(DEXUI_CATIAV5_IMPORT);
+    apply_switch(DEXUI_CATIAV5_IMPORT, "Simplify", kCatiaV5Words, options.simplify);
+    apply_switch(DEXUI_CATIAV5_IMPORT, "Optimize", kCatiaV5Words, options.optimize);
     read_search_directories(options);
-    if (std::optional<std::string> units = setting(kCatiaV5Import, "Convert_CATIA_Files_To"))
+    if (std::optional<std::string> units = setting(DEXUI_CATIAV5_IMPORT, "Convert_CATIA_Files_To"))
         options.units_not_millimeters = units->find("millimeters") == std::string::npos;
-    apply_switch(kCatiaV5Import, "Convert_NoShow_Entities", kCatiaV5Words, options.convert_noshow_entities);
-    apply_switch(kCatiaV5Import, "Convert_Independent_Wireframe", kCatiaV5Words,
+    apply_switch(DEXUI_CATIAV5_IMPORT, "Convert_NoShow_Entities", kCatiaV5Words,
+                 options.convert_noshow_entities);
+    apply_switch(DEXUI_CATIAV5_IMPORT, "Convert_Independent_Wireframe", kCatiaV5Words,
                  options.convert_independent_wireframe);
 }
 
@@ -148,39 +143,41 @@ void DexUI_GetCatiaV5ExportSettings(TRANCATV5_export_o_s& options)
     options.option_6 = true;
     options.option_7 = true;
     options.enable_hybrid_design = true;
-    load_unless_loaded(kCatiaV5Export);
-    apply_switch(kCatiaV5Export, "Convert_NoShow_Entities", kCatiaV5Words, options.convert_noshow_entities);
-    apply_switch(kCatiaV5Export, "Convert_Independent_Wireframe", kCatiaV5Words,
+    load_unless_loaded(DEXUI_CATIAV5_EXPORT);
+    apply_switch(DEXUI_CATIAV5_EXPORT, "Convert_NoShow_Entities", kCatiaV5Words,
+                 options.convert_noshow_entities);
+    apply_switch(DEXUI_CATIAV5_EXPORT, "Convert_Independent_Wireframe", kCatiaV5Words,
                  options.convert_independent_wireframe);
-    apply_switch(kCatiaV5Export, "Enable_Hybrid_Design", kCatiaV5Words, options.enable_hybrid_design);
-    apply_switch(kCatiaV5Export, "Flatten", kCatiaV5Words, options.flatten);
+    apply_switch(DEXUI_CATIAV5_EXPORT, "Enable_Hybrid_Design", kCatiaV5Words, options.enable_hybrid_design);
+    apply_switch(DEXUI_CATIAV5_EXPORT, "Flatten", kCatiaV5Words, options.flatten);
 }
 
 void DexUI_GetProeImportSettings(TRANPROE_import_o_s& options)
 {
     options = TRANPROE_import_o_s{};
     options.version = 1;
-    load_unless_loaded(kProeImport);
-    apply_switch(kProeImport, "Convert_Non_Manifold_Solids", kProeWords, options.convert_non_manifold_solids);
-    apply_switch(kProeImport, "Heal_Bodies", kProeWords, options.heal_bodies);
-    apply_switch(kProeImport, "Simplify", kProeWords, options.simplify);
-    apply_switch(kProeImport, "Optimize", kProeWords, options.optimize);
+    load_unless_loaded(DEXUI_PROE_IMPORT);
+    apply_switch(DEXUI_PROE_IMPORT, "Convert_Non_Manifold_Solids", kProeWords,
+                 options.convert_non_manifold_solids);
+    apply_switch(DEXUI_PROE_IMPORT, "Heal_Bodies", kProeWords, options.heal_bodies);
+    apply_switch(DEXUI_PROE_IMPORT, "Simplify", kProeWords, options.simplify);
+    apply_switch(DEXUI_PROE_IMPORT, "Optimize", kProeWords, options.optimize);
 }
 
 void DexUI_GetCatiav4ImportSettings(TRANCAT_import_o_s& options)
 {
     options = TRANCAT_import_o_s{};
     options.version = 1;
-    load_unless_loaded(kCatiaV4Import);
-    apply_switch(kCatiaV4Import, "Heal_Bodies", kCatiaV4Words, options.heal_bodies);
-    apply_switch(kCatiaV4Import, "Simplify", kCatiaV4Words, options.simplify);
-    apply_switch(kCatiaV4Import, "Optimize", kCatiaV4Words, options.optimize);
+    load_unless_loaded(DEXUI_CATIAV4_IMPORT);
+    apply_switch(DEXUI_CATIAV4_IMPORT, "Heal_Bodies", kCatiaV4Words, options.heal_bodies);
+    apply_switch(DEXUI_CATIAV4_IMPORT, "Simplify", kCatiaV4Words, options.simplify);
+    apply_switch(DEXUI_CATIAV4_IMPORT, "Optimize", kCatiaV4Words, options.optimize);
 }
 
 void DexUI_GetCatiav4ExportSettings(TRANCAT_export_o_s& options)
 {
     options = TRANCAT_export_o_s{};
     options.version = 1;
-    load_unless_loaded(kCatiaV4Export);
-    apply_switch(kCatiaV4Export, "Export_Solid_As_Solid", kCatiaV4Words, options.export_solid_as_solid);
+    load_unless_loaded(DEXUI_CATIAV4_EXPORT);
+    apply_switch(DEXUI_CATIAV4_EXPORT, "Export_Solid_As_Solid", kCatiaV4Words, options.export_solid_as_solid);
 }

@@ -14,23 +14,38 @@
 namespace prefbase::dataexchange {
 namespace {
 
-// Eleven tables over the fourteen codes: 2 and 3, 8 and 9, 11 and 12 share.
-constexpr std::array<int, kTranslatorCodes> kTableOfCode = {0, 1, 2, 2, 3, 4, 5, 6, 7, 7, 8, 9, 9, 10};
-constexpr int kTableCount = 11;
-
 // A line is read into a buffer of this size, so it holds 1023 characters.
 constexpr size_t kLineBuffer = 1024;
 
 // The temporary path is built in a buffer of this size.
 constexpr size_t kTempPathBuffer = 134;
 
-std::array<TranslatorTable, kTableCount>& tables()
+// One table per translator, in the order of the translator rows.
+std::array<TranslatorTable, kTranslatorCount>& tables()
 {
-    static std::array<TranslatorTable, kTableCount> all;
+    static std::array<TranslatorTable, kTranslatorCount> all;
     return all;
 }
 
 enum class LineRead { Line, LastLine, End };
+
+// Settings files also come from a platform whose text files end their lines
+// in CR LF: carriage returns that end a line are no part of it.
+size_t without_line_end_returns(const char* line, size_t length)
+{
+    while (length > 0 && line[length - 1] == '\r')
+        --length;
+    return length;
+}
+
+// After a full buffer: whether the line ends there, carriage returns aside.
+bool line_ends_here(FILE* stream)
+{
+    int c = 0;
+    while ((c = std::getc(stream)) == '\r') {
+    }
+    return c == '\n' || c == EOF;
+}
 
 // Reads one line into `buffer`: Line, LastLine when it was longer than the
 // buffer holds (its first 1023 characters are kept), End when none is left.
@@ -40,12 +55,14 @@ LineRead read_line(FILE* stream, char (&buffer)[kLineBuffer])
     int c = 0;
     while (length < kLineBuffer - 1 && (c = std::getc(stream)) != EOF && c != '\n')
         buffer[length++] = static_cast<char>(c);
+    if (length == 0 && c == EOF)
+        return LineRead::End;
+    LineRead read =
+        (length == kLineBuffer - 1 && !line_ends_here(stream)) ? LineRead::LastLine : LineRead::Line;
+    if (read == LineRead::Line)
+        length = without_line_end_returns(buffer, length);
     buffer[length] = '\0';
-    if (length == kLineBuffer - 1) {
-        c = std::getc(stream);
-        return (c == '\n' || c == EOF) ? LineRead::Line : LineRead::LastLine;
-    }
-    return (c == EOF && length == 0) ? LineRead::End : LineRead::Line;
+    return read;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -91,14 +108,21 @@ FILE* open_settings_file(const char* file)
     return std::fopen(path.c_str(), "r");
 }
 
-bool write_entries(const std::string& path, const SettingsTable& entries)
+// The file text of a table: one "key =value" line per entry, in key order.
+std::string settings_text(const SettingsTable& entries)
+{
+    std::string text;
+    for (const auto& [key, value] : entries)
+        text += key + " =" + value + "\n";
+    return text;
+}
+
+bool write_text(const std::string& path, const std::string& text)
 {
     FILE* stream = std::fopen(path.c_str(), "w");
     if (stream == nullptr)
         return false;
-    bool written = true;
-    for (const auto& [key, value] : entries)
-        written = written && std::fprintf(stream, "%s =%s\n", key.c_str(), value.c_str()) >= 0;
+    bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     written = std::ferror(stream) == 0 && written;
     return std::fclose(stream) == 0 && written;
 }
@@ -110,8 +134,6 @@ const char* temp_directory()
     return (directory && *directory) ? directory : nullptr;
 }
 
-bool uses_default_loader_first(int code) { return code <= 7 || code == 10 || code == 13; }
-
 // The path of a new temporary settings file, or empty when none can be made.
 std::string temp_settings_path()
 {
@@ -121,21 +143,26 @@ std::string temp_settings_path()
     char unique[kTempPathBuffer];
     if (CFI_create_unique_filename(host_path(directory).c_str(), ".def", unique, sizeof unique) != 0)
         return {};
-    std::string path = directory;
-    if (path.back() != '\\')
-        path += '\\';
-    path += unique;
-    path += ".def";
+    std::string path = joined_path(directory, std::string(unique) + ".def");
     return path.size() < kTempPathBuffer ? path : std::string();
 }
 
 } // namespace
 
+const Translator* translator_of(int code)
+{
+    for (const Translator& translator : kTranslators)
+        if (translator.codes[0] == code || translator.codes[1] == code)
+            return &translator;
+    return nullptr;
+}
+
 TranslatorTable* translator_table(int code)
 {
-    if (code < 0 || code >= kTranslatorCodes)
+    const Translator* translator = translator_of(code);
+    if (translator == nullptr)
         return nullptr;
-    return &tables()[static_cast<size_t>(kTableOfCode[static_cast<size_t>(code)])];
+    return &tables()[static_cast<size_t>(translator - kTranslators)];
 }
 
 std::string host_path(std::string_view path)
@@ -147,14 +174,24 @@ std::string host_path(std::string_view path)
     return host;
 }
 
+std::string joined_path(std::string_view directory, std::string_view name)
+{
+    std::string path(directory);
+    if (path.empty() || (path.back() != '/' && path.back() != '\\'))
+        path += kHostSeparator;
+    return path.append(name);
+}
+
 bool write_settings_file(int code, const char* file)
 {
     const TranslatorTable* table = translator_table(code);
     if (table == nullptr || file == nullptr || *file == '\0')
         return false;
+    // The whole text first: a file written in place is short only while it
+    // is written.
+    std::string text = settings_text(table->entries);
     ReplacementFile replacement(host_path(file));
-    return replacement.reserved() && write_entries(replacement.path(), table->entries) &&
-           replacement.commit();
+    return replacement.reserved() && write_text(replacement.path(), text) && replacement.commit();
 }
 
 } // namespace prefbase::dataexchange
@@ -215,7 +252,7 @@ char* DexUI_writeTempSettingsFile(int code)
     TranslatorTable* table = translator_table(code);
     if (table == nullptr)
         return nullptr;
-    if (uses_default_loader_first(code) && !table->loaded)
+    if (translator_of(code)->loadsBeforeTemporaryFile && !table->loaded)
         load_default_settings(code);
     std::string path = temp_settings_path();
     if (path.empty() || !write_settings_file(code, path.c_str()))

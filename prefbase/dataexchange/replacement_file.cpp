@@ -1,4 +1,5 @@
-// Writing a file safely: temporary file beside it, then rename.
+// Writing a file safely: temporary file beside it, then rename; in place
+// where a rename cannot keep the file as it is known.
 #include "prefbase/dataexchange/replacement_file.h"
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace prefbase::dataexchange {
@@ -33,15 +35,36 @@ std::string directory_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The permissions the target has, or those fopen would give a new file.
-mode_t permissions_for(const std::string& target)
+std::optional<struct stat> status_of(const std::string& path)
 {
     struct stat info;
-    if (stat(target.c_str(), &info) == 0)
-        return info.st_mode & 07777;
+    if (stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+// The permissions fopen would give a new file.
+mode_t new_file_permissions()
+{
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// Gives the temporary file the target's owner and group (first: a change of
+// owner may clear set-id bits) and permissions. False when the owner or the
+// group cannot be given.
+bool take_identity(int descriptor, const std::optional<struct stat>& target)
+{
+    if (!target)
+        return fchmod(descriptor, new_file_permissions()) == 0;
+    struct stat own;
+    if (fstat(descriptor, &own) != 0)
+        return false;
+    if ((own.st_uid != target->st_uid || own.st_gid != target->st_gid) &&
+        fchown(descriptor, target->st_uid, target->st_gid) != 0)
+        return false;
+    return fchmod(descriptor, target->st_mode & 07777) == 0;
 }
 
 } // namespace
@@ -50,28 +73,53 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(resolved_t
 {
     if (target_.empty())
         return;
+    std::optional<struct stat> existing = status_of(target_);
+    bool linkedElsewhere = existing && S_ISREG(existing->st_mode) && existing->st_nlink > 1;
+    if (linkedElsewhere || !reserve_temporary())
+        write_in_place();
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (reserved() && !inPlace_ && !committed_)
+        std::remove(path_.c_str());
+}
+
+bool ReplacementFile::reserve_temporary()
+{
     std::string pattern = directory_of(target_) + "/.prefbase-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int descriptor = mkstemp(name.data());
     if (descriptor < 0)
-        return;
-    fchmod(descriptor, permissions_for(target_));
+        return false;
+    bool taken = take_identity(descriptor, status_of(target_));
     close(descriptor);
-    temporary_ = name.data();
+    if (!taken) {
+        std::remove(name.data());
+        return false;
+    }
+    path_ = name.data();
+    return true;
 }
 
-ReplacementFile::~ReplacementFile()
+// Only an existing regular file that may be written is written in place.
+void ReplacementFile::write_in_place()
 {
-    if (reserved() && !committed_)
-        std::remove(temporary_.c_str());
+    std::optional<struct stat> existing = status_of(target_);
+    if (!existing || !S_ISREG(existing->st_mode) || access(target_.c_str(), W_OK) != 0)
+        return;
+    path_ = target_;
+    inPlace_ = true;
 }
 
 bool ReplacementFile::commit()
 {
-    if (!reserved() || committed_)
-        return committed_;
-    committed_ = std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!reserved())
+        return false;
+    if (inPlace_ || committed_)
+        return true;
+    committed_ = std::rename(path_.c_str(), target_.c_str()) == 0;
     return committed_;
 }
 

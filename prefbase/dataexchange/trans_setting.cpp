@@ -115,27 +115,53 @@ void add_line(std::vector<SettingRecord>& records, std::string_view line)
     records.emplace_back();
 }
 
+// The line without the carriage returns that end it: settings files also
+// come from a platform whose text files end their lines in CR LF.
+std::string_view without_line_end_returns(std::string_view line)
+{
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 // True when the whole file was read.
 bool read_records(int handle, std::vector<SettingRecord>& records)
 {
     for (;;) {
-        char* line = nullptr;
-        int status = CFI_read_iti_line(handle, &line);
+        char* text = nullptr;
+        int status = CFI_read_iti_line(handle, &text);
         if (status != 0)
             return status == 1;
-        if (*line != '\0')
+        std::string_view line = without_line_end_returns(text);
+        if (!line.empty())
             add_line(records, line);
-        SM_free(line);
+        SM_free(text);
     }
 }
 
+std::string_view without_trailing_blanks(std::string_view text)
+{
+    size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+// The entry that `key` names: the first record whose key, trailing blanks
+// aside, is `key` itself; without one, the first whose key contains `key`
+// (callers look entries up by a part of their key).
 std::optional<size_t> find_entry(std::string_view key)
 {
     const std::vector<SettingRecord>& records = *g_records;
-    for (size_t i = 0; i < records.size(); ++i)
-        if (records[i].key && records[i].key->find(key) != std::string::npos)
+    std::optional<size_t> containing;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i].key)
+            continue;
+        std::string_view recordKey = *records[i].key;
+        if (without_trailing_blanks(recordKey) == key)
             return i;
-    return std::nullopt;
+        if (!containing && recordKey.find(key) != std::string_view::npos)
+            containing = i;
+    }
+    return containing;
 }
 
 bool contains_any(std::string_view text, const auto& words)
@@ -255,22 +281,29 @@ std::optional<std::string> line_of(const SettingRecord& record)
     return line;
 }
 
-bool write_records(int handle)
+// The lines of the store, in order.
+std::vector<std::string> store_lines()
 {
+    std::vector<std::string> lines;
     if (!g_records)
-        return true;
-    bool first = true;
+        return lines;
     for (const SettingRecord& record : *g_records) {
         std::optional<std::string> line = line_of(record);
         if (!line)
             continue;
         // A first line starting like a foreign file would hide every line.
-        if (first && line->starts_with(kForeignHeader) && CFI_write_iti_line(handle, "!") != 0)
-            return false;
-        first = false;
-        if (CFI_write_iti_line(handle, line->c_str()) != 0)
-            return false;
+        if (lines.empty() && line->starts_with(kForeignHeader))
+            lines.emplace_back("!");
+        lines.push_back(std::move(*line));
     }
+    return lines;
+}
+
+bool write_lines(int handle, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        if (CFI_write_iti_line(handle, line.c_str()) != 0)
+            return false;
     return true;
 }
 
@@ -320,6 +353,9 @@ int TRANS_setting_writesettingfile(const char* path)
     int type = 0;
     if (!valid_path(path, type))
         return -3;
+    // Every line first: a file written in place is short only while it is
+    // written.
+    std::vector<std::string> lines = store_lines();
     ReplacementFile replacement(path);
     if (!replacement.reserved())
         return -1;
@@ -327,7 +363,7 @@ int TRANS_setting_writesettingfile(const char* path)
     CFI_open_iti_text(replacement.path().c_str(), CFI_ITI_WRITE, type, &handle);
     if (handle < 0)
         return -1;
-    bool written = write_records(handle);
+    bool written = write_lines(handle, lines);
     int status = 0;
     fm1400(&handle, &status);
     return (written && status == 0 && replacement.commit()) ? 0 : -2;
@@ -387,16 +423,15 @@ int TRANS_setting_getnextitem(int next, char** key, char** value)
         g_position.reset();
         return -1;
     }
+    // The value of this record: a lookup by its key could find another one
+    // whose key contains it.
     std::string entryKey = *records[i].key;
-    char* found = nullptr;
-    int status = TRANS_setting_getsetting(entryKey.c_str(), &found);
-    std::string entryValue = found ? found : "";
-    SM_free(found);
+    std::string entryValue = records[i].value ? joined_value(i, entryKey) : std::string();
     trim_trailing_blanks(entryKey);
     *key = SM_string_copy(entryKey.c_str());
     *value = SM_string_copy(walked_value(entryKey, entryValue).c_str());
     g_position = i + 1;
-    return status;
+    return 0;
 }
 
 void TRANS_setting_cleanupsetting(void)

@@ -26,22 +26,30 @@ bool is_empty(const char* text) { return text == nullptr || *text == '\0'; }
 // Failed keyword conversions leave 1, the first code of most keyword sets.
 constexpr int kKeywordFailure = 1;
 
-bool convert_integer(const char* text, int32_t* out)
+// The decimal integer that begins the text (leading blanks and a sign
+// allowed, trailing characters ignored), saturated at the int32 limits;
+// false when no digits begin it.
+bool leading_integer(const char* text, int32_t* out)
 {
-    *out = 0;
     if (is_empty(text))
         return false;
     char* end = nullptr;
     errno = 0;
     long number = std::strtol(text, &end, 10);
     if (end == text)
-        return false; // no digits: nothing begins the text
+        return false;
     if (number > INT32_MAX)
         number = INT32_MAX;
     if (number < INT32_MIN)
         number = INT32_MIN;
     *out = static_cast<int32_t>(number);
     return true;
+}
+
+bool convert_integer(const char* text, int32_t* out)
+{
+    *out = 0;
+    return leading_integer(text, out);
 }
 
 bool convert_real(const char* text, double* out)
@@ -172,11 +180,13 @@ bool convert_directory_list(const char* text, char*** slot)
     return !items.empty();
 }
 
+// The integer rule of QK_FINTEGER; a text it refuses leaves the field.
 bool convert_bitfield_integer(const char* text, CD_bitfield_target_s* target)
 {
-    if (is_empty(text))
+    int32_t number = 0;
+    if (!leading_integer(text, &number))
         return false;
-    mbtin(target->word, target->firstBit, target->lastBit, std::atoi(text));
+    mbtin(target->word, target->firstBit, target->lastBit, number);
     return true;
 }
 

@@ -33,6 +33,9 @@ void qk_after_load(CD_module_s* module);
 // The QK rows in declaration order (the built table is sorted by name).
 std::span<const Row> qk_rows();
 void drafting_after_load(CD_module_s* module);
+// The Assemblies and LoadOptions rows in declaration order.
+std::span<const Row> assemblies_rows();
+std::span<const Row> load_options_rows();
 
 } // namespace prefbase::modules
 

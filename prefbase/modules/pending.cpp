@@ -6,8 +6,6 @@ namespace prefbase::modules {
 
 void build_dfm_tables(CD_module_s*) {}
 void build_cam_tables(CD_module_s*) {}
-void build_assemblies_tables(CD_module_s*) {}
-void build_load_options_tables(CD_module_s*) {}
 void build_smd_tables(CD_module_s*) {}
 void build_zrsm_tables(CD_module_s*) {}
 

@@ -57,6 +57,7 @@ public:
     friend constexpr Test range(const RangeBounds& bounds);
     friend constexpr Test colour_numbers_only();
     friend constexpr Test checks(const CD_check_s& first);
+    friend constexpr Test no_checks();
     friend constexpr Test directories();
 
     constexpr int32_t kind() const { return kind_; }
@@ -102,6 +103,8 @@ constexpr Test range(const RangeBounds& bounds) { return {QK_RANGE_BOUNDS, bound
 // colour numbers "1" to "216".
 constexpr Test colour_numbers_only() { return {QK_RANGE_BOUNDS, nullptr}; }
 constexpr Test checks(const CD_check_s& first) { return {QK_CHECK_FUNCTIONS, &first}; }
+// A check test whose chain is empty: nothing is checked.
+constexpr Test no_checks() { return {QK_CHECK_FUNCTIONS, nullptr}; }
 // Every item of the value names an accessible directory.
 constexpr Test directories() { return {QK_DIR_CHECK, nullptr}; }
 
@@ -121,6 +124,8 @@ public:
     friend constexpr Target field(blocks::Srfc1Field<double> real);
     friend constexpr Target bits(const blocks::BitField& bits);
     template <std::size_t N> friend constexpr Target text(int32_t& length, char (&buffer)[N]);
+    template <std::size_t Capacity, std::size_t N>
+    friend constexpr Target bounded_text(int32_t& length, char (&buffer)[N]);
 
     constexpr Kind kind() const { return kind_; }
     constexpr void* address() const { return address_; }
@@ -174,6 +179,13 @@ constexpr Target bits(const blocks::BitField& bits)
 template <std::size_t N> constexpr Target text(int32_t& length, char (&buffer)[N])
 {
     return {Target::Kind::Text, &length, buffer, static_cast<int32_t>(N)};
+}
+// A counted text that fills at most the first `Capacity` characters of
+// `buffer`, so the rest of the buffer is never written.
+template <std::size_t Capacity, std::size_t N> constexpr Target bounded_text(int32_t& length, char (&buffer)[N])
+{
+    static_assert(Capacity > 0 && Capacity <= N, "the capacity must fit the buffer");
+    return {Target::Kind::Text, &length, buffer, static_cast<int32_t>(Capacity)};
 }
 
 // ---- Rows ----------------------------------------------------------------------

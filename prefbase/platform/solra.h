@@ -259,6 +259,13 @@ SOLRA_API void OM_register_subclass(OM_class_id_t child, OM_class_id_t parent);
  * with first > last changes nothing. */
 SOLRA_API void mbtin(int32_t* word, int32_t first, int32_t last, int32_t value);
 
+/* ---- Packed integer lists -----------------------------------------------
+ * xlsa: stores in *element the element `index` of the integer list `list`.
+ * A list is a plain array of int32, element 0 first; the caller keeps
+ * `index` within it. A null list or element, or a negative index, leaves
+ * *element as it is. */
+SOLRA_API void xlsa(const int32_t* list, int32_t index, int32_t* element);
+
 #ifdef __cplusplus
 } /* extern "C" */
 
@@ -332,6 +339,18 @@ SOLRA_API FILE* SYSS_fopen(const char* path, const char* mode);
  * default; SetUtf8Mode switches it, for tests. */
 SOLRA_API bool InUtf8Mode();
 SOLRA_API void SetUtf8Mode(bool on);
+
+/* A switch of the process environment, read once when the object is made.
+ * It is disabled when the variable is set to "0", "no", "false" or "off"
+ * (letters in any case); unset, empty or set to anything else, it is not. */
+class SOLRA_API EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name);
+    bool IsDisabled() const;
+
+private:
+    bool disabled_ = false;
+};
 } // namespace System
 
 /* The string of a fixed-length character buffer of older callers: the first

@@ -277,6 +277,22 @@ TEST_F(FromFiles, UnitsFormatReadsTheLoadedWordsAndTheDefaults)
     ANN_GBL_ask_units_format_customer_defaults(nullptr);
 }
 
+// No table declares the leading-zeros defaults, so a file that sets them
+// gives no usable value: the flags stay false, also for a file's 0.
+TEST_F(FromFiles, UnitsFormatLeadingZerosAreFalseUnlessAnswered)
+{
+    acom.units = ACOM_UNITS_METRIC;
+    ANN_GBL_units_format_preferences_s prefs;
+    for (const char* text : {"0", "1", "yes"}) {
+        set("Drafting_dimLeadingZeros_MU", text);
+        set("Drafting_tolLeadingZeros_MU", text);
+        std::memset(&prefs, 0x5a, sizeof prefs);
+        ANN_GBL_ask_units_format_customer_defaults(&prefs);
+        EXPECT_FALSE(prefs.dimLeadingZeros) << text;
+        EXPECT_FALSE(prefs.tolLeadingZeros) << text;
+    }
+}
+
 // ---- The preference manager ---------------------------------------------------------
 
 class FromManager : public ::testing::Test {

@@ -105,7 +105,11 @@ TEST_F(DexUIDefaults, EveryGetterFindsItsFileThroughItsDirectoryVariable)
         std::filesystem::create_directories(directory);
         std::ofstream(directory + "/" + g.file) << "Which = " << g.file << "\n";
         setenv(g.variable, directory.c_str(), 1);
-        EXPECT_EQ(taken(g.getter()), directory + "\\" + g.file);
+        // The library joins directory and file name: the path names the file
+        // for the caller's own fopen.
+        std::string path = taken(g.getter());
+        EXPECT_EQ(path, directory + "/" + g.file);
+        EXPECT_EQ(read_file(path), std::string("Which = ") + g.file + "\n");
         EXPECT_EQ(translator_table(g.code)->entries, (SettingsTable{{"Which", g.file}})) << g.file;
         EXPECT_TRUE(translator_table(g.code)->loaded);
     }
@@ -160,9 +164,9 @@ TEST_F(DexUIDefaults, WithoutAUsableFileTheEarlierPathIsKept)
 TEST_F(DexUIDefaults, DirectoryPathsOver383CharactersAreNotUsed)
 {
     // The directory exists through a run of slashes, so only the length
-    // decides: "<dir>///...\igesimport.def".
+    // decides: "<dir>///...igesimport.def" (it ends in a separator already).
     std::string base = dir.path().string();
-    size_t fixed = base.size() + std::string("\\igesimport.def").size();
+    size_t fixed = base.size() + std::string("igesimport.def").size();
     dir.write("igesimport.def", "A = 1\n");
     dir.write("igesexport.def", "A = 1\n");
     read_into(0, dir.write("empty.def", ""));
@@ -170,12 +174,12 @@ TEST_F(DexUIDefaults, DirectoryPathsOver383CharactersAreNotUsed)
 
     std::string fits = base + std::string(383 - fixed, '/');
     setenv("IGES_DIR", fits.c_str(), 1);
-    EXPECT_EQ(taken(DexUI_getIgesImportDefaultSettingsFile()), fits + "\\igesimport.def");
+    EXPECT_EQ(taken(DexUI_getIgesImportDefaultSettingsFile()), fits + "igesimport.def");
     EXPECT_EQ(translator_table(0)->entries.size(), 1u);
 
     std::string tooLong = base + std::string(384 - fixed, '/');
     setenv("IGES_DIR", tooLong.c_str(), 1);
-    EXPECT_NE(taken(DexUI_getIgesExportDefaultSettingsFile()), tooLong + "\\igesexport.def");
+    EXPECT_NE(taken(DexUI_getIgesExportDefaultSettingsFile()), tooLong + "igesexport.def");
     EXPECT_TRUE(translator_table(1)->entries.empty());
 }
 
@@ -187,23 +191,32 @@ TEST_F(DexUIDefaults, TemporarySettingsFileHoldsTheTable)
     setenv("QKII_TMP_DIR", "", 1);
     EXPECT_EQ(DexUI_writeTempSettingsFile(11), nullptr) << "QKII_TMP_DIR is empty";
 
-    for (std::string directory : {dir.path().string(), dir.path().string() + "\\"}) {
+    // The library puts the host's separator between directory and name, so
+    // the caller opens the path as it is; a separator the variable ends in,
+    // of either kind, is kept as given.
+    const std::pair<std::string, std::string> directories[] = {
+        {dir.path().string(), dir.path().string() + "/"},
+        {dir.path().string() + "/", dir.path().string() + "/"},
+        {dir.path().string() + "\\", dir.path().string() + "\\"},
+    };
+    for (const auto& [directory, prefix] : directories) {
         setenv("QKII_TMP_DIR", directory.c_str(), 1);
         std::string path = taken(DexUI_writeTempSettingsFile(11));
-        if (directory.back() != '\\')
-            directory += '\\';
-        ASSERT_EQ(path.substr(0, directory.size()), directory);
+        ASSERT_EQ(path.substr(0, prefix.size()), prefix);
         ASSERT_EQ(path.substr(path.size() - 4), ".def");
-        EXPECT_EQ(path.find('\\', directory.size()), std::string::npos);
+        EXPECT_EQ(path.find_first_of("/\\", prefix.size()), std::string::npos);
         EXPECT_EQ(read_file(prefbase::dataexchange::host_path(path)), "Simplify =true\n");
+        if (prefix.back() == '/') {
+            EXPECT_EQ(read_file(path), "Simplify =true\n");
+        }
     }
 }
 
 TEST_F(DexUIDefaults, TemporarySettingsFileThatCannotBeMadeGivesNull)
 {
-    // The path is built in 134 bytes: a unique name of 9 characters, '\' and
-    // ".def" leave 119 for the directory.
-    std::string deep = dir.path().string() + std::string(119 - dir.path().string().size(), '/');
+    // The path is built in 134 bytes: a unique name of 9 characters and
+    // ".def" leave 120 for a directory that ends in its separator.
+    std::string deep = dir.path().string() + std::string(120 - dir.path().string().size(), '/');
     setenv("QKII_TMP_DIR", deep.c_str(), 1);
     EXPECT_NE(taken(DexUI_writeTempSettingsFile(11)), "(null)");
     setenv("QKII_TMP_DIR", (deep + "/").c_str(), 1);
@@ -317,6 +330,8 @@ TEST_F(DexUIDefaults, CatiaV5ImportReadsUnitsAndSearchDirectories)
         bool unitsNotMillimeters;
     } cases[] = {
         {"Total_Search_Dirs = 2\nAssembly_Search_Directories = C:\\a ;  D:\\b\n", {"C:\\a", "D:\\b"}, false},
+        // A file with CR LF line ends: the last directory ends before the CR.
+        {"Total_Search_Dirs = 2\r\nAssembly_Search_Directories = C:\\a ;  D:\\b\r\n", {"C:\\a", "D:\\b"}, false},
         {"Total_Search_Dirs = 1\nAssembly_Search_Directories = C:\\a;D:\\b\n", {"C:\\a"}, false},
         {"Total_Search_Dirs = 5\nAssembly_Search_Directories = a; b ;  \n", {"a", "b"}, false},
         {"Total_Search_Dirs = 3\nAssembly_Search_Directories = a;;b\n", {"a", "", "b"}, false},

@@ -18,6 +18,8 @@ using prefbase::dataexchange::SettingsTable;
 using prefbase::dataexchange::translator_table;
 using prefbase::testing::names_in;
 using prefbase::testing::read_file;
+using prefbase::testing::run_unprivileged;
+using prefbase::testing::SharedDirectory;
 using prefbase::testing::TempDir;
 using prefbase::testing::with_file_size_limit;
 
@@ -51,12 +53,18 @@ TEST(DexUISettingsFile, LinesBecomeEntriesByTheFormatRules)
          "\t a b \t=\t c d \t\n",
          {{"a b", "c d"}}},
         {"a '#' or '!' after the key is part of it", "A#=1\nB!=2\n", {{"A#", "1"}, {"B!", "2"}}},
-        {"carriage returns are not blanks", "A=1\r\n", {{"A", "1\r"}}},
+        {"carriage returns that end a line are dropped (CR LF files)",
+         "A=1\r\nB = D:\\a ; D:\\b\r\nC=\r\r\nD=4\r",
+         {{"A", "1"}, {"B", "D:\\a ; D:\\b"}, {"C", ""}, {"D", "4"}}},
+        {"other carriage returns are no blanks", "A=1\r2\r\nB=\r 3\n", {{"A", "1\r2"}, {"B", "\r 3"}}},
         {"a line ends at a NUL byte", std::string("A=1\0tail\nB\0=2\n", 14), {{"A", "1"}}},
         {"no newline after the last line", "A=1\nB=2", {{"A", "1"}, {"B", "2"}}},
         {"keys are compared byte by byte", "b=1\nB=2\na=3\n", {{"B", "2"}, {"a", "3"}, {"b", "1"}}},
         {"a line of 1023 characters is read whole",
          longKey + "=" + std::string(22, 'v') + "\nnext=1\n",
+         {{longKey, std::string(22, 'v')}, {"next", "1"}}},
+        {"a CR LF line of 1023 characters is read whole",
+         longKey + "=" + std::string(22, 'v') + "\r\nnext=1\r\n",
          {{longKey, std::string(22, 'v')}, {"next", "1"}}},
         {"a longer line is cut to 1023 characters and ends the reading",
          "first=1\n" + longKey + "=" + std::string(30, 'v') + "\nnext=1\n",
@@ -75,6 +83,11 @@ TEST(DexUISettingsFile, WritesOneLinePerEntryInKeyOrder)
     read_into(0, dir.write("in.def",
                            "Simplify = on\n# comment\n   ! another\n\nno equals sign here\nOptimize=off\n"));
     std::string out = (dir.path() / "out.def").string();
+    write_from(0, out);
+    EXPECT_EQ(read_file(out), "Optimize =off\nSimplify =on\n");
+
+    // A CR LF file is written back with LF.
+    read_into(0, dir.write("crlf.def", "Simplify = on\r\n# comment\r\nOptimize=off\r\n"));
     write_from(0, out);
     EXPECT_EQ(read_file(out), "Optimize =off\nSimplify =on\n");
 }
@@ -216,6 +229,76 @@ TEST(DexUISafeWrite, WritesThroughASymbolicLink)
     write_from(5, (dir.path() / "link.def").string());
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.def"));
     EXPECT_EQ(read_file(real), "K =v\n");
+}
+
+// A shared settings directory: the user may write the file but not the
+// directory, so no temporary file can be made beside it.
+TEST(DexUISafeWrite, AWritableFileInADirectoryThatIsNotIsWrittenInPlace)
+{
+    TempDir dir;
+    std::string file = dir.write("shared.def", "old\n");
+    SharedDirectory shared(dir.path(), file);
+    DexUI_ModifyValueInSettingsTable(5, const_cast<char*>("K"), "v");
+    std::optional<int> result = run_unprivileged([&] {
+        if (!shared.refuses_new_files())
+            return 2;
+        write_from(5, file);
+        return read_file(file) == "K =v\n" ? 0 : 1;
+    });
+    if (!result)
+        GTEST_SKIP() << prefbase::testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*result, 0) << "1: not written; 2: the directory could be written";
+    EXPECT_EQ(read_file(file), "K =v\n");
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"shared.def"}));
+}
+
+// A file known under two names: both see the new text.
+TEST(DexUISafeWrite, AFileWithMoreThanOneLinkIsWrittenInPlace)
+{
+    TempDir dir;
+    std::string file = dir.write("a.def", "old\n");
+    std::filesystem::create_hard_link(file, dir.path() / "b.def");
+    DexUI_ModifyValueInSettingsTable(5, const_cast<char*>("K"), "v");
+    write_from(5, file);
+    EXPECT_EQ(read_file(file), "K =v\n");
+    EXPECT_EQ(read_file(dir.path() / "b.def"), "K =v\n");
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"a.def", "b.def"}));
+}
+
+// The file replaced keeps its owner and group; a writer that cannot give
+// them to a new file writes the file itself.
+TEST(DexUISafeWrite, TheFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file another owner";
+    TempDir dir;
+    std::string file = dir.write("owned.def", "old\n");
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    DexUI_ModifyValueInSettingsTable(5, const_cast<char*>("K"), "v");
+    write_from(5, file);
+    struct stat info;
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(read_file(file), "K =v\n");
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+
+    // Another user may write root's file and the directory, but cannot give
+    // a new file root as its owner.
+    std::string rootFile = dir.write("root.def", "old\n");
+    chmod(rootFile.c_str(), 0666);
+    chmod(dir.path().c_str(), 0777);
+    std::optional<int> result = run_unprivileged([&] {
+        write_from(5, rootFile);
+        return 0;
+    });
+    chmod(dir.path().c_str(), 0700);
+    if (!result)
+        GTEST_SKIP() << prefbase::testing::kNoUnprivilegedUser;
+    ASSERT_EQ(stat(rootFile.c_str(), &info), 0);
+    EXPECT_EQ(read_file(rootFile), "K =v\n");
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_mode & 0777, 0666u);
 }
 
 TEST(DexUISafeWrite, AFailedWriteLeavesThePreviousFile)

@@ -3,13 +3,19 @@
 #ifndef PREFBASE_TESTS_SETTINGS_SUPPORT_H
 #define PREFBASE_TESTS_SETTINGS_SUPPORT_H
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -46,6 +52,66 @@ inline void with_file_size_limit(rlim_t bytes, const std::function<void()>& acti
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 }
+
+// The user that runs actions without privileges: nobody (65534) when the
+// tests run as root, else the test's own user.
+inline uid_t unprivileged_id() { return geteuid() == 0 ? 65534 : geteuid(); }
+
+// Runs `action` in a child process as the unprivileged user and gives its
+// result (0 to 99); nothing when the privileges cannot be dropped there.
+inline std::optional<int> run_unprivileged(const std::function<int()>& action)
+{
+    constexpr int kCannotDrop = 100;
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        uid_t id = unprivileged_id();
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(id) != 0 || setuid(id) != 0))
+            _exit(kCannotDrop);
+        _exit(action());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) >= kCannotDrop)
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+// A shared settings directory for the unprivileged user: it may read and
+// write `file` but not create or rename anything in `directory`. The
+// directory gets its permissions back at the end, so it can be removed.
+class SharedDirectory {
+public:
+    SharedDirectory(const std::filesystem::path& directory, const std::string& file) : directory_(directory)
+    {
+        if (geteuid() == 0 && chown(file.c_str(), unprivileged_id(), unprivileged_id()) != 0)
+            std::perror("chown");
+        chmod(file.c_str(), 0644);
+        chmod(directory_.c_str(), 0555);
+    }
+    ~SharedDirectory() { chmod(directory_.c_str(), 0700); }
+    SharedDirectory(const SharedDirectory&) = delete;
+    SharedDirectory& operator=(const SharedDirectory&) = delete;
+
+    // Whether the directory really refuses a new file: what the test is about.
+    bool refuses_new_files() const
+    {
+        std::string probe = (directory_ / "probe").string();
+        int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (descriptor < 0)
+            return true;
+        close(descriptor);
+        unlink(probe.c_str());
+        return false;
+    }
+
+private:
+    std::filesystem::path directory_;
+};
+
+inline constexpr const char* kNoUnprivilegedUser =
+    "cannot run as an unprivileged user here (setuid to nobody refused): the write into a directory "
+    "that may not be written is not tried";
 
 } // namespace prefbase::testing
 

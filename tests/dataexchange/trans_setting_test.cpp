@@ -31,6 +31,8 @@ using prefbase::dataexchange::setting_records;
 using prefbase::dataexchange::SettingRecord;
 using prefbase::testing::names_in;
 using prefbase::testing::read_file;
+using prefbase::testing::run_unprivileged;
+using prefbase::testing::SharedDirectory;
 using prefbase::testing::TempDir;
 using prefbase::testing::with_file_size_limit;
 
@@ -105,7 +107,8 @@ TEST_F(SettingsStore, LinesBecomeRecordsByTheLineAndContinuationRules)
         {"just text", {record(none, none, "just text")}},
         {"! a=b", {record(none, none, " a=b")}},
         {"abc ! x", {record(none, "abc ", " x")}},
-        {"A=1\r", {record("A", "1\r")}},
+        {"A=1\r", {record("A", "1")}},
+        {"A=1\r2 ! c\r\n", {record("A", "1\r2 ", " c")}},
         {"LIST=a,b,\nc", {record("LIST", "a,b,", none, ','), record(none, "c")}},
         {"LIST=a, b , \nc", {record("LIST", "a, b ,", none, ','), record(none, "c")}},
         {"X=1 &\nY", {record("X", "1 ", none, '&'), record(none, "Y")}},
@@ -143,7 +146,11 @@ TEST_F(SettingsStore, GettingJoinsContinuationLines)
         {"COMMENTS=a &\nb", "COMMENTS", "a b"},
         {"A=a,\n! note\nc", "A", "a,"},
         {"ID_FOR_REC=5 ! note", "ID_FOR_REC", "5 "},
-        {"QKI_SEARCH_DIRS=x\nDIR=y\nDIR2=z", "DIR", "x"},
+        {"QKI_SEARCH_DIRS=x\nDIR2=z", "DIR", "x"},
+        // A key that is the searched one wins over an earlier one holding it.
+        {"QKI_SEARCH_DIRS=x\nDIR=y\nDIR2=z", "DIR", "y"},
+        {"AUTHOR_NAME=Smith\nAUTHOR  =Jones", "AUTHOR", "Jones"},
+        {"LIST=a,\r\nb\r\n", "LIST", "a,b"},
         {"A=1\nB=2", "C", "(status 1)"},
         {"A=1\nB=2", "", "1"},
     };
@@ -175,6 +182,37 @@ TEST_F(SettingsStore, WalkingHandsOutEntriesWithListSeparators)
 
     TRANS_setting_cleanupsetting();
     EXPECT_EQ(TRANS_setting_getnextitem(0, &key, &value), -1);
+}
+
+// Each entry hands out its own value, also when an earlier key holds its key;
+// updating and deleting find the entry whose key is the one given.
+TEST_F(SettingsStore, AKeyInsideAnEarlierKeyNamesItsOwnEntry)
+{
+    ASSERT_EQ(load("AUTHOR_NAME=Smith\nAUTHOR=Jones\nCOMPANY_X=a\n"), 0);
+    EXPECT_EQ(walk(), (Walked{{0, "AUTHOR_NAME", "Smith"}, {0, "AUTHOR", "Jones"}, {0, "COMPANY_X", "a"}}));
+    EXPECT_EQ(TRANS_setting_updatesetting("AUTHOR", "Brown"), 0);
+    EXPECT_EQ(TRANS_setting_updatesetting("COMPANY", "b"), 0) << "no key is COMPANY: containment finds one";
+    ASSERT_EQ(TRANS_setting_writesettingfile(path("out.set").c_str()), 0);
+    EXPECT_EQ(read_file(path("out.set")), "AUTHOR_NAME=Smith\nAUTHOR=Brown\nCOMPANY_X=b\n");
+    EXPECT_EQ(TRANS_setting_deletesetting("AUTHOR"), 0);
+    EXPECT_EQ(got("AUTHOR"), "Smith") << "only the entry named AUTHOR went";
+}
+
+// A file with CR LF line ends reads as the same file with LF line ends, and
+// is written back with LF.
+TEST_F(SettingsStore, CrLfFilesReadAsLfFiles)
+{
+    const std::string lf = "! header\nLIST=a,\nb\nX=1 &\nY ! tail\n\nK:v\n";
+    std::string crlf;
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(load(lf), 0);
+    std::vector<SettingRecord> expected = records();
+    ASSERT_EQ(load(crlf), 0);
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(got("LIST"), "a,b");
+    ASSERT_EQ(TRANS_setting_writesettingfile(path("out.set").c_str()), 0);
+    EXPECT_EQ(read_file(path("out.set")), "! header\nLIST=a,\nb\nX=1 &\nY ! tail\nK=v\n");
 }
 
 TEST_F(SettingsStore, WithoutAStoreNothingIsFound)
@@ -329,6 +367,39 @@ TEST_F(SettingsStore, AFailedWriteLeavesThePreviousFile)
     EXPECT_EQ(read_file(file), "previous contents\n");
 
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"a.set", "in.set", "taken.set"}));
+}
+
+// A shared settings directory: the user may write the file but not the
+// directory. The file is written in place, and a write that fails there is
+// reported.
+TEST_F(SettingsStore, AWritableFileInADirectoryThatIsNotIsWrittenInPlace)
+{
+    ASSERT_EQ(load("A=1\nB=2\n"), 0);
+    std::string file = dir.write("shared.set", "old\n");
+    SharedDirectory shared(dir.path(), file);
+    std::optional<int> result = run_unprivileged([&] {
+        if (!shared.refuses_new_files())
+            return 2;
+        if (TRANS_setting_writesettingfile(file.c_str()) != 0 || read_file(file) != "A=1\nB=2\n")
+            return 1;
+        int status = 0;
+        with_file_size_limit(2, [&] { status = TRANS_setting_writesettingfile(file.c_str()); });
+        return status == -2 ? 0 : 3;
+    });
+    if (!result)
+        GTEST_SKIP() << prefbase::testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*result, 0) << "1: not written; 2: the directory could be written; 3: a failed write passed";
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"in.set", "shared.set"}));
+}
+
+TEST_F(SettingsStore, AFileWithMoreThanOneLinkIsWrittenInPlace)
+{
+    ASSERT_EQ(load("A=1\n"), 0);
+    std::string file = dir.write("a.set", "old\n");
+    std::filesystem::create_hard_link(file, dir.path() / "b.set");
+    ASSERT_EQ(TRANS_setting_writesettingfile(file.c_str()), 0);
+    EXPECT_EQ(read_file(dir.path() / "b.set"), "A=1\n");
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
 }
 
 TEST(SettingsStoreClassId, IsKeptUntilSetAgain)

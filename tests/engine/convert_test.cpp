@@ -145,7 +145,10 @@ TEST(Convert, BitFields)
         {QK_FINTEGER_BF, nullptr, "13", 0, 2, true, 0x00FF00FD}, // only the low 3 bits
         {QK_FINTEGER_BF, nullptr, "-1", 8, 15, true, 0x00FFFFFF},
         {QK_FINTEGER_BF, nullptr, "7 apples", 28, 31, true, 0x70FF00FF},
-        {QK_FINTEGER_BF, nullptr, "abc", 0, 7, true, 0x00FF0000},
+        // Without digits the text fails as for QK_FINTEGER: the field stays.
+        {QK_FINTEGER_BF, nullptr, "abc", 0, 7, false, start},
+        {QK_FINTEGER_BF, nullptr, " -", 0, 7, false, start},
+        {QK_FINTEGER_BF, nullptr, "99999999999", 0, 31, true, 0x7FFFFFFF}, // saturates as QK_FINTEGER
         {QK_FINTEGER_BF, nullptr, "", 0, 7, false, start},
         {QK_FINTEGER_BF, nullptr, nullptr, 0, 7, false, start},
         {QK_VALUE_BF, kRepeated, "alpha", 8, 9, true, 0x00FF03FF},

@@ -86,6 +86,45 @@ TEST(Solra, TranslateVariable)
     EXPECT_EQ(ENV_translate_variable(nullptr), nullptr);
 }
 
+TEST(Solra, EnvironmentSwitchIsDisabledOnlyBySwitchingOffWords)
+{
+    struct {
+        const char* value; // null: unset
+        bool disabled;
+    } const cases[] = {
+        {nullptr, false}, {"", false},  {"1", false},    {"yes", false}, {"anything", false}, {"0", true},
+        {"no", true},     {"NO", true}, {"false", true}, {"Off", true},  {" 0", false}, // compared as it is
+    };
+    for (const auto& c : cases) {
+        if (c.value)
+            setenv("PB_SOLRA_SWITCH", c.value, 1);
+        else
+            unsetenv("PB_SOLRA_SWITCH");
+        EXPECT_EQ(QKS::System::EnvironmentVariable("PB_SOLRA_SWITCH").IsDisabled(), c.disabled) << shown(c.value);
+    }
+    // Read when made: a later change of the environment is not seen.
+    setenv("PB_SOLRA_SWITCH", "off", 1);
+    QKS::System::EnvironmentVariable early("PB_SOLRA_SWITCH");
+    unsetenv("PB_SOLRA_SWITCH");
+    EXPECT_TRUE(early.IsDisabled());
+    EXPECT_FALSE(QKS::System::EnvironmentVariable(nullptr).IsDisabled());
+}
+
+TEST(Solra, XlsaReadsOneElementOfAnIntegerList)
+{
+    const int32_t list[] = {7, -3, 42};
+    int32_t element = 0;
+    xlsa(list, 2, &element);
+    EXPECT_EQ(element, 42);
+    xlsa(list, 1, &element);
+    EXPECT_EQ(element, -3);
+    // Nothing to read or nowhere to write: the element stays.
+    xlsa(list, -1, &element);
+    xlsa(nullptr, 0, &element);
+    EXPECT_EQ(element, -3);
+    xlsa(list, 0, nullptr);
+}
+
 int sign(int value) { return (value > 0) - (value < 0); }
 
 TEST(Solra, CompareIgnoringCase)

@@ -336,6 +336,22 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
         EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
 }
 
+// Assemblies colours carry a range test without bounds: only the colour
+// numbers pass.
+TEST(ToolValidate, AnAssembliesColourOutsideTheColourNumbersIsReported)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), "Assemblies_ClrAnlInterfColor: 999\nAssemblies_ClrAnlAttenColor: 216\n");
+
+    Outcome run = run_tool(with_defaults({"validate"}, scratch.path()));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("Customer Default [Assemblies_ClrAnlInterfColor] on line 1:\n"
+                           "\t  Problem: Value [999] is not a valid value for QK_COLOR.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Customer Default [Assemblies_ClrAnlAttenColor] on line 2:"), std::string::npos);
+}
+
 // ---- get ----------------------------------------------------------------------
 
 struct GetCase {
