@@ -13,6 +13,7 @@
 #include "prefbase/dexui.h"
 #include "prefbase/format.h"
 #include "prefbase/linefont.h"
+#include "prefbase/machining.h"
 #include "prefbase/modeling.h"
 #include "prefbase/names.h"
 #include "prefbase/plot.h"

@@ -1,18 +1,15 @@
 // Drafting questions answered straight from the customer defaults. Each asks
 // the engine for one Drafting_* default and falls back to a fixed value when
 // neither the files nor the preference manager set it.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "prefbase/accessors/ann_gbl_internal.h"
+#include "prefbase/accessors/default_text.h"
 #include "prefbase/defaults.h"
-#include "prefbase/engine/catalogue_internal.h"
-#include "prefbase/engine/engine_internal.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
-#include "prefbase/platform/vessa.h"
 
 using namespace prefbase::accessors;
 
@@ -49,34 +46,11 @@ double real_or(const char* name, Units units, double fallback)
     return query(name, QK_FREAL, units, &value) == CDUI_FROM_FILE ? value : fallback;
 }
 
-// Longest text a text query of `fullName` can copy. The engine copies text
-// answers whole and value texts have no length limit, so a text query gets a
-// buffer sized from what it may copy rather than a fixed one.
-size_t longest_text(const std::string& fullName)
-{
-    if (PMAN_is_enabled()) {
-        char* text = PMAN_ask_string(fullName.c_str());
-        size_t length = text ? std::strlen(text) : 0;
-        SM_free(text);
-        return length;
-    }
-    const CD_definition_s* definition = prefbase::engine::find_default(fullName).definition;
-    if (!definition)
-        return 0;
-    size_t builtIn = definition->defaultValue ? std::strlen(definition->defaultValue) : 0;
-    return std::max(std::strlen(prefbase::engine::current_value(*definition)), builtIn);
-}
-
 // The text of a default asked by the engine's unit rule; `answer` gets the
 // query result.
 std::string text_by_unit_rule(const char* name, int* answer)
 {
-    if (!prefbase::engine::engine_loaded())
-        cd_ui_initialize();
-    size_t room = 0;
-    for (const char* suffix : {"", "_EU", "_MU"})
-        room = std::max(room, longest_text(std::string(name) + suffix));
-    std::string text(room + 1, '\0');
+    std::string text(text_room(name), '\0');
     *answer = query(name, QK_NONE, Units::ByUnitRule, text.data());
     text.resize(std::strlen(text.c_str()));
     return text;

@@ -12,6 +12,10 @@ namespace prefbase::modules {
 
 std::span<const Row> declared_cae_rows();
 std::span<const Row> declared_die_rows();
+std::span<const Row> declared_cam_rows();
+std::span<const Row> declared_dfm_rows();
+std::span<const Row> declared_smd_rows();
+std::span<const Row> declared_zrsm_rows();
 
 } // namespace prefbase::modules
 

@@ -44,7 +44,7 @@ inline constexpr CD_keyword_s kDraftingFonts[] = {
     {},
 };
 
-// ---- How edges of a model are drawn (Drafting views, Solids display) --------------
+// ---- How edges and curves are drawn (Drafting views, Solids, SMD flat patterns) --
 
 // "original": as the edge's object is drawn.
 inline constexpr CD_keyword_s kOriginalColour[] = {{"original", 0}, {}};
@@ -86,6 +86,7 @@ inline constexpr CD_keyword_s kColourNumbers[] = {{}};
 
 inline constexpr LowerBound kAtLeastZero = at_least(0.0);
 inline constexpr LowerBound kAboveZero = above(0.0);
+inline constexpr LowerBound kAtLeastOne = at_least(1.0);
 
 } // namespace prefbase::modules::keywords
 

@@ -119,6 +119,13 @@ bool twins_have_fields_of_their_own(const CD_module_s& module) { return std::str
 // The English section letter size has no test; the metric one a lower bound.
 bool twins_test_differently(const std::string& fullName) { return fullName == "Axs_sxletterCharSize_EU"; }
 
+// Only the metric gauge thicknesses of the pierce-angle check carry the
+// item-width check; their English twin has no test.
+bool dfm_item_width_twin(const std::string& fullName)
+{
+    return fullName == "DFM_PierceAngleGageThicknesses_EU" || fullName == "DFM_PierceAngleGageThicknesses_MU";
+}
+
 } // namespace
 
 TEST(ModuleTables, NamesAreUniqueWithinTheirModule)
@@ -185,7 +192,8 @@ TEST(ModuleTables, UnitAndPlatformTwinsShareTheirTarget)
                 continue;
             SCOPED_TRACE(full_name(module, definition) + " / " + twinName);
             EXPECT_EQ(definition.type, twin->type);
-            if (!twins_test_differently(full_name(module, definition))) {
+            if (!twins_test_differently(full_name(module, definition)) &&
+                !dfm_item_width_twin(full_name(module, definition))) {
                 EXPECT_EQ(definition.test, twin->test);
             }
             if (!twins_have_fields_of_their_own(module)) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,10 +138,26 @@ void lay_files(const fs::path& directory, const std::string& main)
         write_file(directory / name, name == std::string("main.dft") ? main : "");
 }
 
+// The defaults that "template" tells on standard error ("prefbase: NAME:
+// why"): no defaults file can carry their built-in values (a "!" in
+// "Production Use!", for one), so the file holds them as near as it allows
+// and the status is 1.
+std::vector<std::string> told_names(const std::string& err)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(err);
+    const std::string prefix = "prefbase: ";
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+        names.push_back(line.substr(prefix.size(), line.find(": ", prefix.size()) - prefix.size()));
+    }
+    return names;
+}
+
 std::string template_text()
 {
     Outcome run = run_tool({"template"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, told_names(run.err).empty() ? 0 : 1) << run.err;
     return run.out;
 }
 
@@ -336,6 +353,41 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
         EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
 }
 
+// A DFM item wider than 10 characters is listed as a note, outside the
+// numbered warnings and their total.
+TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
+{
+    const std::string entry = "DFM_PierceAngleGageThicknesses_MU: ";
+    const std::string plain = template_text();
+    std::string wide = plain;
+    size_t at = wide.find("\n" + entry);
+    ASSERT_NE(at, std::string::npos);
+    size_t value = at + 1 + entry.size();
+    wide.replace(value, wide.find('\n', value) - value, "0.5 12345678901");
+    int line = 2 + static_cast<int>(std::count(wide.begin(), wide.begin() + static_cast<long>(at), '\n'));
+    ScratchDirectory plainFiles, wideFiles;
+    lay_files(plainFiles.path(), plain);
+    lay_files(wideFiles.path(), wide);
+
+    Outcome before = run_tool(with_defaults({"validate"}, plainFiles.path()));
+    Outcome after = run_tool(with_defaults({"validate"}, wideFiles.path()));
+    EXPECT_EQ(after.status, before.status);
+    EXPECT_EQ(after.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
+                             std::to_string(line) +
+                             ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n" + before.out);
+
+    nlohmann::json plainReport =
+        nlohmann::json::parse(run_tool(with_defaults({"validate", "--format", "json"}, plainFiles.path())).out);
+    nlohmann::json wideReport =
+        nlohmann::json::parse(run_tool(with_defaults({"validate", "--format", "json"}, wideFiles.path())).out);
+    nlohmann::json note = {{"name", "DFM_PierceAngleGageThicknesses_MU"},
+                           {"line", line},
+                           {"problem", "Value[12345678901] takes up more than 10 characters"}};
+    EXPECT_EQ(wideReport["notes"], nlohmann::json::array({note}));
+    wideReport.erase("notes");
+    EXPECT_EQ(wideReport, plainReport);
+}
+
 // Assemblies colours carry a range test without bounds: only the colour
 // numbers pass.
 TEST(ToolValidate, AnAssembliesColourOutsideTheColourNumbersIsReported)
@@ -525,7 +577,9 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ScratchDirectory scratch;
     fs::path written = scratch.path() / "all.dft";
     Outcome run = run_tool({"template", "--output", written.string()});
-    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> told = told_names(run.err);
+    EXPECT_EQ(run.status, told.empty() ? 0 : 1) << run.err;
+    EXPECT_NE(std::find(told.begin(), told.end(), "DFM_AdvisorStandardsVersionLine2"), told.end()) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
@@ -540,6 +594,8 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     ASSERT_EQ(pairs.size(), declared.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(pairs[i].first, declared[i][0]);
+        if (std::find(told.begin(), told.end(), declared[i][0]) != told.end())
+            continue;
         // Blanks around a list separate no items: the file leaves them out.
         std::string builtIn = declared[i][2];
         if (declared[i][1] == "QK List" || declared[i][1] == "QK Dir List")
