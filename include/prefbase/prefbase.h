@@ -16,6 +16,7 @@
 #include "prefbase/machining.h"
 #include "prefbase/modeling.h"
 #include "prefbase/names.h"
+#include "prefbase/plot.h"
 #include "prefbase/services.h"
 #include "prefbase/trans_setting.h"
 

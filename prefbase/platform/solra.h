@@ -108,6 +108,25 @@ SOLRA_API void ERROR_lprintf(const char* format, ...) SOLRA_PRINTF(1, 2);
  * and traces. Starts from the environment variable PREFBASE_CHECKING_LEVEL. */
 SOLRA_API extern int MACH__checking_level;
 
+/* ---- Machine ------------------------------------------------------------
+ * MACH_classify_double: the class of a double. Both zeros are
+ * MACH_REAL_ZERO; numbers too small to be normal are the subnormal classes.
+ * MACH_ask_host_name: the name of the machine the process runs on, with its
+ * terminator, into name[0..size-1]. Returns 0, or non-zero when the name is
+ * unknown or does not fit (then name is the empty text when size > 0). */
+typedef enum MACH_real_classification_t {
+    MACH_REAL_NAN = 0,
+    MACH_REAL_POSITIVE_NORMAL = 1,
+    MACH_REAL_NEGATIVE_NORMAL = 2,
+    MACH_REAL_ZERO = 3,
+    MACH_REAL_POSITIVE_SUBNORMAL = 4,
+    MACH_REAL_NEGATIVE_SUBNORMAL = 5,
+    MACH_REAL_POSITIVE_INFINITY = 6,
+    MACH_REAL_NEGATIVE_INFINITY = 7
+} MACH_real_classification_t;
+SOLRA_API MACH_real_classification_t MACH_classify_double(double value);
+SOLRA_API int MACH_ask_host_name(char* name, size_t size);
+
 /* ---- Listing and traces -------------------------------------------------
  * listUIprintf writes to standard output. RDEBUG_ask_flag answers true for
  * the names listed, comma-separated, in PREFBASE_DEBUG_FLAGS. The trace

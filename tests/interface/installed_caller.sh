@@ -10,10 +10,12 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # Test-only control of the stand-ins is no part of the installed interface.
-if [ -n "$(find "$prefix" -name vessa_control.h)" ]; then
-  echo "vessa_control.h is installed" >&2
-  exit 1
-fi
+for control in vessa_control.h trellin_control.h; do
+  if [ -n "$(find "$prefix" -name "$control")" ]; then
+    echo "$control is installed" >&2
+    exit 1
+  fi
+done
 sed -n '/^```c$/,/^```$/p' "$source/README.md" | sed '1d;$d' >"$prefix/caller.c"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 # shellcheck disable=SC2046

@@ -1,9 +1,14 @@
 // The system-services stand-in: packed words, environment, texts, errors,
-// debug flags and the object system.
+// debug flags, the object system and the machine.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "prefbase/platform/solra.h"
@@ -203,3 +208,52 @@ TEST(Solra, SubclassesFollowTheRegisteredChain)
 }
 
 } // namespace
+
+TEST(Solra, ClassifyDouble)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kSmallest = std::numeric_limits<double>::min();
+    constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
+    const struct {
+        double value;
+        MACH_real_classification_t kind;
+    } cases[] = {
+        {1.0, MACH_REAL_POSITIVE_NORMAL},
+        {kSmallest, MACH_REAL_POSITIVE_NORMAL},
+        {std::numeric_limits<double>::max(), MACH_REAL_POSITIVE_NORMAL},
+        {-1.0, MACH_REAL_NEGATIVE_NORMAL},
+        {-kSmallest, MACH_REAL_NEGATIVE_NORMAL},
+        {0.0, MACH_REAL_ZERO},
+        {-0.0, MACH_REAL_ZERO},
+        {kDenormal, MACH_REAL_POSITIVE_SUBNORMAL},
+        {kSmallest / 2, MACH_REAL_POSITIVE_SUBNORMAL},
+        {-kDenormal, MACH_REAL_NEGATIVE_SUBNORMAL},
+        {kInfinity, MACH_REAL_POSITIVE_INFINITY},
+        {-kInfinity, MACH_REAL_NEGATIVE_INFINITY},
+        {std::numeric_limits<double>::quiet_NaN(), MACH_REAL_NAN},
+        {-std::numeric_limits<double>::quiet_NaN(), MACH_REAL_NAN},
+        {std::numeric_limits<double>::signaling_NaN(), MACH_REAL_NAN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MACH_classify_double(c.value), c.kind) << c.value;
+}
+
+TEST(Solra, HostNameFitsItsBufferOrIsRefused)
+{
+    char expected[HOST_NAME_MAX + 1] = {};
+    ASSERT_EQ(gethostname(expected, sizeof expected - 1), 0);
+    size_t length = std::strlen(expected);
+
+    char name[HOST_NAME_MAX + 1];
+    EXPECT_EQ(MACH_ask_host_name(name, sizeof name), 0);
+    EXPECT_STREQ(name, expected);
+    EXPECT_EQ(MACH_ask_host_name(name, length + 1), 0) << "exactly fits";
+    EXPECT_STREQ(name, expected);
+
+    std::memset(name, 'x', sizeof name);
+    EXPECT_NE(MACH_ask_host_name(name, length), 0) << "no room for the terminator";
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(name[1], 'x') << "nothing written beyond the empty text";
+    EXPECT_NE(MACH_ask_host_name(name, 0), 0);
+    EXPECT_NE(MACH_ask_host_name(nullptr, 10), 0);
+}

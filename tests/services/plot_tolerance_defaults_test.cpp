@@ -1,0 +1,24 @@
+// The plot tolerance asked first, in a fresh process: read once from
+// QK_plot_tolerance as the defaults files set it (TOLERANCE_TEXT), a value
+// below the smallest tolerance stored as the smallest (EXPECTED_TOLERANCE).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "prefbase/defaults.h"
+#include "prefbase/services.h"
+#include "tests/support/test_support.h"
+
+TEST(PlotTolerance, FirstAskReadsTheDefaultOnce)
+{
+    prefbase::testing::TempDir dir;
+    std::string text = "QK_plot_tolerance: " TOLERANCE_TEXT "\n";
+    prefbase::testing::use_defaults_files(dir, {text, "", "", "", "", "", ""});
+
+    EXPECT_EQ(plot_ask_tolerance(), EXPECTED_TOLERANCE);
+
+    char name[] = "QK_plot_tolerance";
+    char value[] = "0.75";
+    cdUIupdate(name, value, 10);
+    EXPECT_EQ(plot_ask_tolerance(), EXPECTED_TOLERANCE) << "read once";
+}
