@@ -153,8 +153,9 @@ PREFBASE_API bool cdUIZR75LightWeightEnabled(void);
 /* ---- Model comparison (Analysis_MdlCmp_ defaults) --------------------------
  * Answered from the value the defaults deliver, built-in values included;
  * 0 or false when there is none. Kinds: 0 identical, 1 changed, 2 unique;
- * parts 0 and 1; `edges` picks the edge settings over the face settings.
- * Another kind or part answers false or 0 without asking. */
+ * part 0 or 1 (the first or second part compared); `edges` picks the edge
+ * settings over the face settings. Another kind or part answers false or 0
+ * without asking. */
 PREFBASE_API bool cdUIaskMdlCmpDisplayOn(int kind, int part, bool edges);
 PREFBASE_API int cdUIaskMdlCmpColor(int kind, int part, bool edges);
 PREFBASE_API bool cdUIaskMdlCmpSelectAllBodiesInPart(void);

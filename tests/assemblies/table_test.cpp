@@ -13,6 +13,7 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/modules/modules.h"
+#include "tests/support/table_makeup.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
@@ -20,13 +21,7 @@ using prefbase::modules::Row;
 
 namespace {
 
-CD_module_s& module(const char* name)
-{
-    cdUIdbInit();
-    CD_module_s* found = module_named(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-}
+CD_module_s& module(const char* name) { return prefbase::testing::catalogue_module(name); }
 
 CD_definition_s& declared(const char* moduleName, const char* name)
 {
@@ -34,11 +29,6 @@ CD_definition_s& declared(const char* moduleName, const char* name)
     CD_definition_s* definition = find_in_module(&module(moduleName), name);
     EXPECT_NE(definition, nullptr) << name;
     return definition ? *definition : missing;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 struct MakeUp {
@@ -84,21 +74,12 @@ TEST(AssemblyTables, TypesTestsTargetsAndOrderAddUp)
         ASSERT_EQ(built.counts[0], static_cast<int>(expected.rows.size()));
         EXPECT_EQ(built.tables[1], nullptr);
         EXPECT_EQ(built.tables[2], nullptr);
-        std::map<int, int> types, tests;
-        int english = 0, metric = 0, targets = 0;
-        for (int i = 0; i < built.counts[0]; ++i) {
-            const CD_definition_s& definition = built.tables[0][i];
-            ++types[definition.type];
-            ++tests[definition.test];
-            english += ends_with(definition.name, "_EU");
-            metric += ends_with(definition.name, "_MU");
-            targets += definition.returnData != nullptr;
-        }
-        EXPECT_EQ(types, expected.types);
-        EXPECT_EQ(tests, expected.tests);
-        EXPECT_EQ(english, expected.english);
-        EXPECT_EQ(metric, expected.metric);
-        EXPECT_EQ(targets, expected.targets);
+        prefbase::testing::TableMakeup makeup = prefbase::testing::makeup_of(built);
+        EXPECT_EQ(makeup.types, expected.types);
+        EXPECT_EQ(makeup.tests, expected.tests);
+        EXPECT_EQ(makeup.english, expected.english);
+        EXPECT_EQ(makeup.metric, expected.metric);
+        EXPECT_EQ(makeup.targets, expected.targets);
         for (auto [position, name] : expected.landmarks)
             EXPECT_STREQ(expected.rows[position].name, name) << position;
     }

@@ -13,20 +13,16 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/modules/table_rows.h"
+#include "tests/support/table_makeup.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
 using prefbase::modules::declared_rows;
+using prefbase::testing::ends_with;
 
 namespace {
 
-CD_module_s& cae()
-{
-    cdUIdbInit();
-    CD_module_s* module = module_named("CAE");
-    EXPECT_NE(module, nullptr);
-    return *module;
-}
+CD_module_s& cae() { return prefbase::testing::catalogue_module("CAE"); }
 
 // Starts the engine, if it has not started, on empty defaults files.
 void start_on_empty_files()
@@ -37,11 +33,6 @@ void start_on_empty_files()
     cd_ui_initialize();
 }
 
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 } // namespace
 
 TEST(CaeTable, TypesTestsAndSuffixesAddUp)
@@ -50,24 +41,15 @@ TEST(CaeTable, TypesTestsAndSuffixesAddUp)
     ASSERT_EQ(module.counts[0], 665);
     EXPECT_EQ(module.tables[1], nullptr);
     EXPECT_EQ(module.tables[2], nullptr);
-    std::map<int, int> types, tests;
-    int english = 0, metric = 0, targets = 0;
-    for (int i = 0; i < module.counts[0]; ++i) {
-        const CD_definition_s& definition = module.tables[0][i];
-        ++types[definition.type];
-        ++tests[definition.test];
-        english += ends_with(definition.name, "_EU");
-        metric += ends_with(definition.name, "_MU");
-        targets += definition.returnData != nullptr;
-    }
+    prefbase::testing::TableMakeup makeup = prefbase::testing::makeup_of(module);
     std::map<int, int> expectedTypes = {{QK_FREAL, 328}, {QK_FINTEGER, 300}, {QK_VALUE, 15},
                                         {QK_STRING, 11}, {QK_COLOR, 10},     {QK_NONE, 1}};
     std::map<int, int> expectedTests = {{QK_NO_TEST, 648}, {QK_SET, 17}};
-    EXPECT_EQ(types, expectedTypes);
-    EXPECT_EQ(tests, expectedTests);
-    EXPECT_EQ(english, 10);
-    EXPECT_EQ(metric, 10);
-    EXPECT_EQ(targets, 0);
+    EXPECT_EQ(makeup.types, expectedTypes);
+    EXPECT_EQ(makeup.tests, expectedTests);
+    EXPECT_EQ(makeup.english, 10);
+    EXPECT_EQ(makeup.metric, 10);
+    EXPECT_EQ(makeup.targets, 0);
 }
 
 TEST(CaeTable, DeclarationOrderKeepsItsLandmarks)

@@ -13,30 +13,21 @@
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
 #include "prefbase/modules/table_rows.h"
+#include "tests/support/table_makeup.h"
 
 using namespace prefbase::engine;
 using prefbase::modules::declared_rows;
+using prefbase::testing::ends_with;
 
 namespace {
 
-CD_module_s& die()
-{
-    cdUIdbInit();
-    CD_module_s* module = module_named("DIE");
-    EXPECT_NE(module, nullptr);
-    return *module;
-}
+CD_module_s& die() { return prefbase::testing::catalogue_module("DIE"); }
 
 CD_definition_s& declared(const char* name)
 {
     CD_definition_s* definition = find_in_module(&die(), name);
     EXPECT_NE(definition, nullptr) << name;
     return *definition;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 std::string_view component_of(std::string_view name) { return name.substr(0, name.find('_')); }
@@ -49,25 +40,16 @@ TEST(DieTable, TypesTestsAndSuffixesAddUp)
     ASSERT_EQ(module.counts[0], 2178);
     EXPECT_EQ(module.tables[1], nullptr);
     EXPECT_EQ(module.tables[2], nullptr);
-    std::map<int, int> types, tests;
-    int english = 0, metric = 0, targets = 0;
-    for (int i = 0; i < module.counts[0]; ++i) {
-        const CD_definition_s& definition = module.tables[0][i];
-        ++types[definition.type];
-        ++tests[definition.test];
-        english += ends_with(definition.name, "_EU");
-        metric += ends_with(definition.name, "_MU");
-        targets += definition.returnData != nullptr;
-    }
+    prefbase::testing::TableMakeup makeup = prefbase::testing::makeup_of(module);
     std::map<int, int> expectedTypes = {{QK_FREAL, 1384},  {QK_NONE, 423}, {QK_VALUE, 170}, {QK_COLOR, 169},
                                         {QK_FINTEGER, 27}, {QK_LIST, 3},   {QK_STRING, 2}};
     std::map<int, int> expectedTests = {
         {QK_LOWER_BOUNDS, 1374}, {QK_CHECK_FUNCTIONS, 389}, {QK_SET, 189}, {QK_RANGE_BOUNDS, 169}, {QK_NO_TEST, 57}};
-    EXPECT_EQ(types, expectedTypes);
-    EXPECT_EQ(tests, expectedTests);
-    EXPECT_EQ(english, 693);
-    EXPECT_EQ(metric, 693);
-    EXPECT_EQ(targets, 0);
+    EXPECT_EQ(makeup.types, expectedTypes);
+    EXPECT_EQ(makeup.tests, expectedTests);
+    EXPECT_EQ(makeup.english, 693);
+    EXPECT_EQ(makeup.metric, 693);
+    EXPECT_EQ(makeup.targets, 0);
 }
 
 TEST(DieTable, ComponentsHoldTheirDefaults)

@@ -12,18 +12,14 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/platform/numora.h"
+#include "tests/support/table_makeup.h"
 
 using namespace prefbase::engine;
+using prefbase::testing::ends_with;
 
 namespace {
 
-CD_module_s& drafting()
-{
-    cdUIdbInit();
-    CD_module_s* module = module_named("Drafting");
-    EXPECT_NE(module, nullptr);
-    return *module;
-}
+CD_module_s& drafting() { return prefbase::testing::catalogue_module("Drafting"); }
 
 CD_definition_s& declared(const char* name)
 {
@@ -33,11 +29,6 @@ CD_definition_s& declared(const char* name)
 }
 
 bool is_keyword_type(int type) { return type == QK_VALUE || type == QK_VALUE_BF || type == QK_COLOR; }
-
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 void* acom_byte(size_t offset) { return reinterpret_cast<unsigned char*>(&acom) + offset; }
 
@@ -58,28 +49,17 @@ TEST(DraftingTable, OneSortedTableOf420)
 
 TEST(DraftingTable, TypesTestsSuffixesAndTargetsAddUp)
 {
-    CD_module_s& module = drafting();
-    std::map<int, int> types, tests;
-    int english = 0, metric = 0, targets = 0;
-    for (int i = 0; i < module.counts[0]; ++i) {
-        const CD_definition_s& definition = module.tables[0][i];
-        ++types[definition.type];
-        ++tests[definition.test];
-        english += ends_with(definition.name, "_EU");
-        metric += ends_with(definition.name, "_MU");
-        targets += definition.returnData != nullptr;
-    }
+    prefbase::testing::TableMakeup makeup = prefbase::testing::makeup_of(drafting());
     std::map<int, int> expectedTypes = {
-        {QK_VALUE, 157}, {QK_FREAL, 117}, {QK_COLOR, 37}, {QK_VALUE_BF, 31}, {QK_STRING, 29},
-        {QK_FINTEGER, 13}, {QK_NONE, 9}, {QK_FINTEGER_BF, 8}, {QK_ANGLE, 8}, {QK_LIST, 8}, {11, 3},
+        {QK_VALUE, 157}, {QK_FREAL, 117},     {QK_COLOR, 37}, {QK_VALUE_BF, 31}, {QK_STRING, 29},     {QK_FINTEGER, 13},
+        {QK_NONE, 9},    {QK_FINTEGER_BF, 8}, {QK_ANGLE, 8},  {QK_LIST, 8},      {QK_UTF8_STRING, 3},
     };
-    std::map<int, int> expectedTests = {
-        {QK_SET, 227}, {QK_LOWER_BOUNDS, 96}, {QK_RANGE_BOUNDS, 11}, {QK_NO_TEST, 86}};
-    EXPECT_EQ(types, expectedTypes);
-    EXPECT_EQ(tests, expectedTests);
-    EXPECT_EQ(english, 66);
-    EXPECT_EQ(metric, 66);
-    EXPECT_EQ(targets, 181);
+    std::map<int, int> expectedTests = {{QK_SET, 227}, {QK_LOWER_BOUNDS, 96}, {QK_RANGE_BOUNDS, 11}, {QK_NO_TEST, 86}};
+    EXPECT_EQ(makeup.types, expectedTypes);
+    EXPECT_EQ(makeup.tests, expectedTests);
+    EXPECT_EQ(makeup.english, 66);
+    EXPECT_EQ(makeup.metric, 66);
+    EXPECT_EQ(makeup.targets, 181);
 }
 
 // A keyword list is both the converter's and the set test's, so every

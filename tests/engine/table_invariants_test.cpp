@@ -6,25 +6,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
-#include <vector>
 #include <map>
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
 #include "prefbase/modules/table_rows.h"
 #include "prefbase/platform/solra.h"
+#include "tests/support/table_makeup.h"
 
 using namespace prefbase::engine;
+using prefbase::testing::ends_with;
 
 namespace {
-
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 bool is_keyword_type(int type) { return type == QK_VALUE || type == QK_VALUE_BF || type == QK_COLOR; }
 
@@ -213,9 +210,9 @@ TEST(ModuleTables, CompiledNameOrderIsTheEnginesOrder)
 {
     using prefbase::modules::Row;
     static constexpr Row kRows[] = {
-        {"b", "", QK_NONE, nullptr, nullptr},         {"B", "", QK_NONE, nullptr, nullptr},
-        {"a_b", "", QK_NONE, nullptr, nullptr},       {"ab", "", QK_NONE, nullptr, nullptr},
-        {"a", "", QK_NONE, nullptr, nullptr},         {"b", "", QK_FINTEGER, nullptr, nullptr},
+        {"b", "", QK_NONE, nullptr, nullptr},        {"B", "", QK_NONE, nullptr, nullptr},
+        {"a_b", "", QK_NONE, nullptr, nullptr},      {"ab", "", QK_NONE, nullptr, nullptr},
+        {"a", "", QK_NONE, nullptr, nullptr},        {"b", "", QK_FINTEGER, nullptr, nullptr},
         {"\xC3\xA9", "", QK_NONE, nullptr, nullptr}, {"b", "", QK_FREAL, nullptr, nullptr},
         {"Z", "", QK_NONE, nullptr, nullptr},
     };

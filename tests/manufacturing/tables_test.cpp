@@ -15,6 +15,7 @@
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
 #include "prefbase/modules/table_rows.h"
+#include "tests/support/table_makeup.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
@@ -31,31 +32,11 @@ CD_definition_s& declared(const std::string& fullName)
     return *definition;
 }
 
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 struct MakeUp {
     int count = 0;
     std::map<int, int> types, tests;
     int english = 0, metric = 0, targets = 0;
 };
-
-MakeUp make_up_of(const CD_module_s& module)
-{
-    MakeUp makeUp;
-    makeUp.count = module.counts[0];
-    for (int i = 0; i < module.counts[0]; ++i) {
-        const CD_definition_s& definition = module.tables[0][i];
-        ++makeUp.types[definition.type];
-        ++makeUp.tests[definition.test];
-        makeUp.english += ends_with(definition.name, "_EU");
-        makeUp.metric += ends_with(definition.name, "_MU");
-        makeUp.targets += definition.returnData != nullptr;
-    }
-    return makeUp;
-}
 
 struct TableCase {
     const char* module;
@@ -101,14 +82,14 @@ TEST(ManufacturingTables, OneSortedTableOfTheDeclaredMakeUp)
         for (int i = 1; i < module->counts[0]; ++i)
             EXPECT_LT(compare_names(module->tables[0][i - 1].name, module->tables[0][i].name), 0);
 
-        MakeUp found = make_up_of(*module);
-        EXPECT_EQ(found.count, table.expected.count);
+        prefbase::testing::TableMakeup found = prefbase::testing::makeup_of(*module);
+        EXPECT_EQ(module->counts[0], table.expected.count);
         EXPECT_EQ(found.types, table.expected.types);
         EXPECT_EQ(found.tests, table.expected.tests);
         EXPECT_EQ(found.english, table.expected.english);
         EXPECT_EQ(found.metric, table.expected.metric);
         EXPECT_EQ(found.targets, table.expected.targets);
-        EXPECT_EQ(prefbase::modules::declared_rows(table.module).size(), static_cast<size_t>(found.count));
+        EXPECT_EQ(prefbase::modules::declared_rows(table.module).size(), static_cast<size_t>(module->counts[0]));
     }
 }
 

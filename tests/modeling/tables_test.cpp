@@ -19,19 +19,14 @@
 #include "prefbase/modules/qkmgr_block.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
+#include "tests/support/table_makeup.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
 
 namespace {
 
-CD_module_s& module(const char* name)
-{
-    cdUIdbInit();
-    CD_module_s* found = module_named(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-}
+CD_module_s& module(const char* name) { return prefbase::testing::catalogue_module(name); }
 
 CD_definition_s& declared(const std::string& fullName)
 {
@@ -39,11 +34,6 @@ CD_definition_s& declared(const std::string& fullName)
     CD_definition_s* definition = find_default(fullName).definition;
     EXPECT_NE(definition, nullptr) << fullName;
     return *definition;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 template <typename Block> void* byte_of(Block& block, size_t offset)
@@ -56,7 +46,7 @@ struct MakeUp {
     int count;
     std::map<int, int> types;
     std::map<int, int> tests;
-    int english, metric, unix, windows;
+    int english, metric, forUnix, forWindows;
     std::vector<const char*> landmarks; // first and last declared, and a few between
 };
 
@@ -150,26 +140,16 @@ TEST(ModelingTables, EachModuleHasOneSortedTableOfItsMakeUp)
         EXPECT_EQ(m.tables[2], nullptr);
         EXPECT_EQ(m.counts[1] + m.counts[2], 0);
 
-        std::map<int, int> types, tests;
-        int english = 0, metric = 0, unix = 0, windows = 0;
-        for (int i = 0; i < m.counts[0]; ++i) {
-            const CD_definition_s& definition = m.tables[0][i];
-            if (i > 0) { // equal names keep their order, so "<=" and not "<"
-                EXPECT_LE(compare_names(m.tables[0][i - 1].name, definition.name), 0) << definition.name;
-            }
-            ++types[definition.type];
-            ++tests[definition.test];
-            english += ends_with(definition.name, "_EU");
-            metric += ends_with(definition.name, "_MU");
-            unix += ends_with(definition.name, "_UNX");
-            windows += ends_with(definition.name, "_WIN");
-        }
-        EXPECT_EQ(types, expected.types);
-        EXPECT_EQ(tests, expected.tests);
-        EXPECT_EQ(english, expected.english);
-        EXPECT_EQ(metric, expected.metric);
-        EXPECT_EQ(unix, expected.unix);
-        EXPECT_EQ(windows, expected.windows);
+        // Equal names keep their order, so "<=" and not "<".
+        for (int i = 1; i < m.counts[0]; ++i)
+            EXPECT_LE(compare_names(m.tables[0][i - 1].name, m.tables[0][i].name), 0) << m.tables[0][i].name;
+        prefbase::testing::TableMakeup makeup = prefbase::testing::makeup_of(m);
+        EXPECT_EQ(makeup.types, expected.types);
+        EXPECT_EQ(makeup.tests, expected.tests);
+        EXPECT_EQ(makeup.english, expected.english);
+        EXPECT_EQ(makeup.metric, expected.metric);
+        EXPECT_EQ(makeup.forUnix, expected.forUnix);
+        EXPECT_EQ(makeup.forWindows, expected.forWindows);
         for (const char* name : expected.landmarks)
             EXPECT_NE(find_in_module(&m, name), nullptr) << name;
     }

@@ -17,18 +17,13 @@
 #include "prefbase/modules/modules.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
+#include "tests/support/table_makeup.h"
 
 using namespace prefbase::engine;
 
 namespace {
 
-CD_module_s& qk()
-{
-    cdUIdbInit();
-    CD_module_s* module = module_named("QK");
-    EXPECT_NE(module, nullptr);
-    return *module;
-}
+CD_module_s& qk() { return prefbase::testing::catalogue_module("QK"); }
 
 CD_definition_s& declared(const char* name)
 {
@@ -36,11 +31,6 @@ CD_definition_s& declared(const char* name)
     CD_definition_s* definition = find_in_module(&qk(), name);
     EXPECT_NE(definition, nullptr) << name;
     return definition ? *definition : missing;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 void* byte_of(void* block, size_t offset) { return static_cast<unsigned char*>(block) + offset; }
@@ -72,29 +62,20 @@ TEST(QkTable, OneSortedTableOf425)
 
 TEST(QkTable, TypesTestsSuffixesAndTargetsAddUp)
 {
-    CD_module_s& module = qk();
-    std::map<int, int> types, tests;
-    std::map<std::string, int> suffixes;
-    int targets = 0;
-    for (int i = 0; i < module.counts[0]; ++i) {
-        const CD_definition_s& definition = module.tables[0][i];
-        ++types[definition.type];
-        ++tests[definition.test];
-        for (const char* suffix : {"_EU", "_MU", "_UNX", "_WIN"})
-            suffixes[suffix] += ends_with(definition.name, suffix);
-        targets += definition.returnData != nullptr;
-    }
+    prefbase::testing::TableMakeup makeup = prefbase::testing::makeup_of(qk());
     std::map<int, int> expectedTypes = {
         {QK_VALUE, 178}, {QK_FREAL, 135}, {QK_FINTEGER, 35}, {QK_STRING, 22},
         {QK_COLOR, 22},  {QK_NONE, 22},   {QK_LIST, 9},      {QK_DIR_LIST, 2},
     };
     std::map<int, int> expectedTests = {
         {QK_SET, 190}, {QK_LOWER_BOUNDS, 71}, {QK_RANGE_BOUNDS, 35}, {QK_DIR_CHECK, 20}, {QK_NO_TEST, 109}};
-    std::map<std::string, int> expectedSuffixes = {{"_EU", 63}, {"_MU", 63}, {"_UNX", 18}, {"_WIN", 18}};
-    EXPECT_EQ(types, expectedTypes);
-    EXPECT_EQ(tests, expectedTests);
-    EXPECT_EQ(suffixes, expectedSuffixes);
-    EXPECT_EQ(targets, 20);
+    EXPECT_EQ(makeup.types, expectedTypes);
+    EXPECT_EQ(makeup.tests, expectedTests);
+    EXPECT_EQ(makeup.english, 63);
+    EXPECT_EQ(makeup.metric, 63);
+    EXPECT_EQ(makeup.forUnix, 18);
+    EXPECT_EQ(makeup.forWindows, 18);
+    EXPECT_EQ(makeup.targets, 20);
 }
 
 TEST(QkTable, DeclarationOrderKeepsItsLandmarks)
