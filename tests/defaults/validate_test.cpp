@@ -17,15 +17,10 @@ using prefbase::testing::TempDir;
 
 namespace {
 
-const char* const kExampleFiles[7] = {"main.dft", "modeling.dft", "cam.dft",      "smd.dft",
-                                      "bodydes.dft", "die.dft",  "caemotion.dft"};
-
 // Starts the engine on the bundled example files.
 void start_on_examples()
 {
-    std::string examples = std::string(PREFBASE_SOURCE_DIR) + "/examples/defaults/";
-    for (int i = 0; i < 7; ++i)
-        setenv(prefbase::testing::kDefaultsVariables[i], (examples + kExampleFiles[i]).c_str(), 1);
+    prefbase::testing::use_defaults_directory(PREFBASE_SOURCE_DIR "/examples/defaults");
     cd_ui_initialize();
 }
 
@@ -40,8 +35,8 @@ void set_in_place(const std::string& name, const char* text)
 
 std::string warning(int number, const std::string& name, int line, const std::string& problem)
 {
-    return "Warning #" + std::to_string(number) + ": Customer Default [" + name + "] on line " +
-           std::to_string(line) + ":\n\t  Problem: " + problem + "\n";
+    return "Warning #" + std::to_string(number) + ": Customer Default [" + name + "] on line " + std::to_string(line) +
+           ":\n\t  Problem: " + problem + "\n";
 }
 
 int line_of(const char* name) { return find_default(name).definition->lineNumber; }
@@ -113,8 +108,9 @@ TEST(Validation, MissingDefaultsAndMisspeltNames)
     // The misspelt name lands in New, which is not validated; the default it
     // was meant for is missing.
     EXPECT_EQ(report.find("arowSize"), std::string::npos);
-    EXPECT_NE(report.find("Customer Default [Drafting_arrowSize_EU]: \n\t  Problem: Default is missing from the file.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find("Customer Default [Drafting_arrowSize_EU]: \n\t  Problem: Default is missing from the file.\n"),
+        std::string::npos);
 }
 
 TEST(Validation, ReportModeAllConfirmsWhatPassed)
@@ -144,7 +140,7 @@ int count_and_warn(CD_definition_s* definition, const char* text)
 }
 
 CD_bound_s kUpperExclusive5 = {0, 5.0};
-CD_bound_s kUpperInclusiveHalf = {1, 2.5};   // an integer limit of 3
+CD_bound_s kUpperInclusiveHalf = {1, 2.5};     // an integer limit of 3
 CD_bound_s kLowerInclusiveNegHalf = {1, -2.5}; // an integer limit of -2
 CD_bound_s kRange1To10[2] = {{1, 1.0}, {1, 10.0}};
 CD_keyword_s kYesNo[] = {{"yes", 1}, {"no", 0}, {nullptr, 0}};
@@ -200,12 +196,10 @@ std::vector<TestCase> test_cases()
         {declared("setIgnoresCase", "", QK_VALUE, QK_SET, kYesNo), "YES", ""},
         {declared("setOnList", "", QK_LIST, QK_SET, kYesNo), "a b",
          "Problem: QK List is not a valid type for test QK_SET.\n"},
-        {declared("setWithoutKeywords", "", QK_VALUE, QK_SET, nullptr), "x",
-         "Problem: No set defined for QK_SET.\n"},
+        {declared("setWithoutKeywords", "", QK_VALUE, QK_SET, nullptr), "x", "Problem: No set defined for QK_SET.\n"},
         {declared("emptySet", "", QK_VALUE, QK_SET, kNoKeywords), "x",
          "Problem: Value [x] is not a member of the set [].\n"},
-        {declared("checkChain", "", QK_NONE, QK_CHECK_FUNCTIONS, &kChecks), "v",
-         "Problem: checked v\n"},
+        {declared("checkChain", "", QK_NONE, QK_CHECK_FUNCTIONS, &kChecks), "v", "Problem: checked v\n"},
         {declared("directories", "", QK_NONE, QK_DIR_CHECK, nullptr),
          nullptr, // filled below: an existing directory and a missing one
          "Problem: Item [/nonexistent/prefbase] in the directory list ["},

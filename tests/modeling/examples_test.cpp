@@ -12,11 +12,7 @@ using namespace prefbase::engine;
 
 TEST(ModelingExamples, EveryDefaultSetOnceAndValid)
 {
-    const char* const files[7] = {"main.dft",    "modeling.dft", "cam.dft",      "smd.dft",
-                                  "bodydes.dft", "die.dft",      "caemotion.dft"};
-    std::string examples = std::string(PREFBASE_SOURCE_DIR) + "/examples/defaults/";
-    for (int i = 0; i < 7; ++i)
-        setenv(prefbase::testing::kDefaultsVariables[i], (examples + files[i]).c_str(), 1);
+    prefbase::testing::use_defaults_directory(PREFBASE_SOURCE_DIR "/examples/defaults");
     cd_ui_initialize();
 
     int unset = 0;

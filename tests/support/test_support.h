@@ -42,10 +42,22 @@ private:
 };
 
 // The environment variables of the seven defaults files, in loading order.
-inline const char* const kDefaultsVariables[7] = {
-    "QKII_DEFAULTS_FILE",         "QKII_MODELING_DEFAULTS_FILE", "QKII_CAM_DEFAULTS_FILE",
-    "QKII_SMD_DEFAULTS_FILE",     "QKII_BODYDES_DEFAULTS_FILE",  "QKII_DIE_DEFAULTS_FILE",
-    "QKII_CAEMOTION_DEFAULTS_FILE"};
+inline const char* const kDefaultsVariables[7] = {"QKII_DEFAULTS_FILE",          "QKII_MODELING_DEFAULTS_FILE",
+                                                  "QKII_CAM_DEFAULTS_FILE",      "QKII_SMD_DEFAULTS_FILE",
+                                                  "QKII_BODYDES_DEFAULTS_FILE",  "QKII_DIE_DEFAULTS_FILE",
+                                                  "QKII_CAEMOTION_DEFAULTS_FILE"};
+
+// The names of the seven files in a defaults directory (the bundled examples,
+// the tool's --defaults DIR), in the same order.
+inline const char* const kDefaultsFileNames[7] = {"main.dft",    "modeling.dft", "cam.dft",      "smd.dft",
+                                                  "bodydes.dft", "die.dft",      "caemotion.dft"};
+
+// Points the seven variables at the files of the defaults directory `dir`.
+inline void use_defaults_directory(const std::string& dir)
+{
+    for (int i = 0; i < 7; ++i)
+        setenv(kDefaultsVariables[i], (dir + "/" + kDefaultsFileNames[i]).c_str(), 1);
+}
 
 // Points the seven variables at files in `dir` holding `texts` (empty files
 // for the rest).

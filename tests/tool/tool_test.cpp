@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "prefbase/defaults_file.h"
+#include "tests/support/test_support.h"
 #include "tools/prefbase/template_text.h"
 
 namespace {
@@ -29,8 +30,6 @@ using Environment = std::map<std::string, std::string>;
 
 const fs::path kFixtures = fs::path(PREFBASE_SOURCE_DIR) / "tests/tool/fixtures";
 const fs::path kBasic = kFixtures / "basic";
-const char* const kFileNames[] = {"main.dft",    "modeling.dft", "cam.dft",      "smd.dft",
-                                  "bodydes.dft", "die.dft",      "caemotion.dft"};
 
 struct Outcome {
     int status = -1;
@@ -46,10 +45,7 @@ std::string read_file(const fs::path& path)
     return text.str();
 }
 
-void write_file(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A folder of its own for one test, removed with it.
 class ScratchDirectory {
@@ -95,10 +91,8 @@ Outcome run_tool(const std::vector<std::string>& arguments, const Environment& v
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -134,7 +128,7 @@ std::vector<std::string> lines_of(const std::string& text)
 // Seven defaults files: main.dft holds `main`, the others are empty.
 void lay_files(const fs::path& directory, const std::string& main)
 {
-    for (const char* name : kFileNames)
+    for (const char* name : prefbase::testing::kDefaultsFileNames)
         write_file(directory / name, name == std::string("main.dft") ? main : "");
 }
 
@@ -227,8 +221,7 @@ TEST(ToolStartup, AFileThatStopsStartUpIsNamedInOneLineWithStatus2)
     const std::vector<StartupCase> cases = {
         {"missing file",
          {{"QKII_DEFAULTS_FILE", (directory / "main.dft").string()}},
-         "prefbase: Sheet Metal defaults file " + smd +
-             " (QKII_SMD_DEFAULTS_FILE): No such file or directory\n"},
+         "prefbase: Sheet Metal defaults file " + smd + " (QKII_SMD_DEFAULTS_FILE): No such file or directory\n"},
         {"directory given as a file",
          {{"QKII_DIE_DEFAULTS_FILE", directory.string()}, {"QKII_SMD_DEFAULTS_FILE", die}},
          "prefbase: Die Engineering/Design defaults file " + directory.string() +
@@ -328,8 +321,7 @@ TEST(ToolValidate, AllConfirmsWhatPassed)
 
     Outcome json = run_tool(with_defaults({"validate", "--all", "--format", "json"}));
     nlohmann::json passed = nlohmann::json::parse(json.out)["passed"];
-    EXPECT_NE(std::find(passed.begin(), passed.end(),
-                        nlohmann::json{{"name", "angularSuppressZeros"}, {"line", 3}}),
+    EXPECT_NE(std::find(passed.begin(), passed.end(), nlohmann::json{{"name", "angularSuppressZeros"}, {"line", 3}}),
               passed.end());
 }
 
@@ -344,8 +336,7 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
     EXPECT_EQ(text.status, 1) << text.out;
-    EXPECT_EQ(text.out, "Warning #1: " + missing + "Warning #2: " + missing +
-                            "Total number of warnings reported: 2\n");
+    EXPECT_EQ(text.out, "Warning #1: " + missing + "Warning #2: " + missing + "Total number of warnings reported: 2\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
     EXPECT_EQ(json.status, 1);
@@ -425,14 +416,10 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         {{"Drafting_arrowSize"}, 0, "0.3\nfrom " + cam + ", line 3\n"},
         {{"Drafting_arrowSize", "--units", "metric"}, 0, "-1\nfrom " + main + ", line 4\n"},
         {{"Drafting_angularSuppressZeros"}, 0, "1 (suppressLeadingZeros)\nfrom " + main + ", line 3\n"},
-        {{"Drafting_angularSuppressZeros", "--type", "none"},
-         0,
-         "suppressLeadingZeros\nfrom " + main + ", line 3\n"},
+        {{"Drafting_angularSuppressZeros", "--type", "none"}, 0, "suppressLeadingZeros\nfrom " + main + ", line 3\n"},
         {{"Drafting_AEcharSizeMenu"}, 0, "1.0\n\"2 5\"\n3\nfrom " + main + ", line 5\n"},
         // Angles are delivered in radians.
-        {{"Drafting_crosshatchAngle"},
-         0,
-         "0.7853981633974483\nfrom the built-in value of Drafting_crosshatchAngle\n"},
+        {{"Drafting_crosshatchAngle"}, 0, "0.7853981633974483\nfrom the built-in value of Drafting_crosshatchAngle\n"},
         {{"Drafting_drawingName", "--units", "english"},
          0,
          "SH1\nfrom the built-in value of Drafting_drawingName_EU\n"},
@@ -495,8 +482,7 @@ TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
 
 TEST(ToolGet, NotAnsweredSaysWhyOnStandardError)
 {
-    EXPECT_EQ(run_tool(with_defaults({"get", "NoSuchDefault"})).err,
-              "prefbase: NoSuchDefault: no such default\n");
+    EXPECT_EQ(run_tool(with_defaults({"get", "NoSuchDefault"})).err, "prefbase: NoSuchDefault: no such default\n");
     EXPECT_EQ(run_tool(with_defaults({"get", "Drafting_arowSize", "--units", "metric"})).err,
               "prefbase: Drafting_arowSize_MU: no such default; did you mean Drafting_arrowSize_MU, "
               "Drafting_arrowSize_EU or Drafting_stubbSize_MU?\n");
@@ -521,10 +507,9 @@ TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
                            (kBasic / "main.dft").string() + ", line 4\n");
 
     Outcome keywords = run_tool(with_defaults({"describe", "Drafting_angularSuppressZeros"}));
-    EXPECT_NE(
-        keywords.out.find("test: one of displayZeros = 0, suppressLeadingZeros = 1, suppressAnyZeros = 2, "
-                          "suppressTrailingZeros = 3\n"),
-        std::string::npos)
+    EXPECT_NE(keywords.out.find("test: one of displayZeros = 0, suppressLeadingZeros = 1, suppressAnyZeros = 2, "
+                                "suppressTrailingZeros = 3\n"),
+              std::string::npos)
         << keywords.out;
 
     // A name declared only with unit suffixes shows both twins.
@@ -545,9 +530,8 @@ TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
 
     Outcome misspelt = run_tool(with_defaults({"describe", "drafting_projectionangle"}));
     EXPECT_EQ(misspelt.status, 1);
-    EXPECT_EQ(misspelt.err,
-              "prefbase: drafting_projectionangle: no such default; did you mean "
-              "Drafting_projectionAngle, Drafting_areafillAngle or Drafting_centerlineAngle?\n");
+    EXPECT_EQ(misspelt.err, "prefbase: drafting_projectionangle: no such default; did you mean "
+                            "Drafting_projectionAngle, Drafting_areafillAngle or Drafting_centerlineAngle?\n");
 }
 
 // What the catalogue declares needs no files: without any, describe says so.
@@ -674,8 +658,7 @@ TEST(ToolTemplate, GroupsByModuleUnderCommentHeaders)
     ASSERT_NE(qk, std::string::npos);
     EXPECT_LT(qk, drafting) << "modules come in catalogue order";
     EXPECT_NE(run.out.find("\nDrafting_AEcharSizeMenu: 0.25 0.5"), std::string::npos);
-    EXPECT_NE(run.out.find("\nDrafting_SFproductionList:\n"), std::string::npos)
-        << "empty built-in values stay";
+    EXPECT_NE(run.out.find("\nDrafting_SFproductionList:\n"), std::string::npos) << "empty built-in values stay";
     EXPECT_EQ(run.out.find("\nCAM_"), std::string::npos);
 }
 
@@ -715,27 +698,26 @@ TEST(ToolChanged, DefaultsThatDifferFromTheirBuiltInValueWithTheirOrigin)
     Outcome text = run_tool(with_defaults({"changed"}));
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.err, "");
-    EXPECT_EQ(lines_of(text.out),
-              (std::vector<std::string>{
-                  "Drafting_AEcharSizeMenu: 1.0 \"2 5\" 3 (built-in 0.25 0.5 0.75 1.0 1.25 1.5 1.75 2.0 2.25 "
-                  "2.5 2.75 3.0 3.25 3.5 3.75 4.0), from " +
-                      main + ", line 5",
-                  "Drafting_angularSuppressZeros: suppressLeadingZeros (built-in displayZeros), from " +
-                      main + ", line 3",
-                  "Drafting_arrowSize_EU: 0.3 (built-in 0.125), from " + cam + ", line 3",
-                  "Drafting_arrowSize_MU: -1 (built-in 3.175), from " + main + ", line 4",
-                  "4 defaults differ from their built-in values.",
-              }));
+    EXPECT_EQ(
+        lines_of(text.out),
+        (std::vector<std::string>{
+            "Drafting_AEcharSizeMenu: 1.0 \"2 5\" 3 (built-in 0.25 0.5 0.75 1.0 1.25 1.5 1.75 2.0 2.25 "
+            "2.5 2.75 3.0 3.25 3.5 3.75 4.0), from " +
+                main + ", line 5",
+            "Drafting_angularSuppressZeros: suppressLeadingZeros (built-in displayZeros), from " + main + ", line 3",
+            "Drafting_arrowSize_EU: 0.3 (built-in 0.125), from " + cam + ", line 3",
+            "Drafting_arrowSize_MU: -1 (built-in 3.175), from " + main + ", line 4",
+            "4 defaults differ from their built-in values.",
+        }));
 
     Outcome json = run_tool(with_defaults({"changed", "--format", "json"}));
     EXPECT_EQ(json.status, 0) << json.err;
     nlohmann::json changed = nlohmann::json::parse(json.out)["changed"];
     ASSERT_EQ(changed.size(), 4u);
-    EXPECT_EQ(changed[2], (nlohmann::json{{"name", "Drafting_arrowSize_EU"},
-                                          {"value", "0.3"},
-                                          {"builtIn", "0.125"},
-                                          {"file", cam},
-                                          {"line", 3}}));
+    EXPECT_EQ(
+        changed[2],
+        (nlohmann::json{
+            {"name", "Drafting_arrowSize_EU"}, {"value", "0.3"}, {"builtIn", "0.125"}, {"file", cam}, {"line", 3}}));
 }
 
 // A value written otherwise but loading as the built-in one is no change, nor
