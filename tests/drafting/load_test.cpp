@@ -11,7 +11,12 @@
 #include "prefbase/blocks.h"
 #include "prefbase/defaults.h"
 #include "prefbase/platform/numora.h"
+#include "tests/support/block_bytes.h"
 #include "tests/support/test_support.h"
+
+using prefbase::testing::bits_at;
+using prefbase::testing::read_at;
+using prefbase::testing::write_at;
 
 namespace {
 
@@ -26,7 +31,9 @@ const std::string kDefaults = "! file values of the load tests\n"
                               "Drafting_dimensionDecimalPlaces_MU: 4\n"
                               "Drafting_toleranceType: sideways\n"
                               "Drafting_drawingName_EU: SHEET-A\n"
-                              "Drafting_drawingName_MU: " + kLongName + "\n"
+                              "Drafting_drawingName_MU: " +
+                              kLongName +
+                              "\n"
                               "Drafting_drawingHeight_MU: tall\n"
                               "Drafting_drawingWidth_EU: 50\n"
                               "Drafting_projectionAngle: first\n"
@@ -45,25 +52,6 @@ const std::string kDefaults = "! file values of the load tests\n"
                               "Drafting_areafillPattern: 7\n"
                               "Drafting_dimToleranceConversion: no\n";
 
-template <typename T, typename Block> T read_at(const Block& block, size_t offset)
-{
-    T value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&block) + offset, sizeof value);
-    return value;
-}
-
-template <typename T, typename Block> void write_at(Block& block, size_t offset, T value)
-{
-    std::memcpy(reinterpret_cast<unsigned char*>(&block) + offset, &value, sizeof value);
-}
-
-// Bits first..last of the int32 word at `offset`, bit 0 least significant.
-template <typename Block> uint32_t bits_at(const Block& block, size_t offset, int first, int last)
-{
-    uint32_t word = read_at<uint32_t>(block, offset);
-    return (word >> first) & ((1u << (last - first + 1)) - 1u);
-}
-
 double degrees_to_radians(double degrees) { return degrees * 3.141592653589793 * 0.005555555555555556; }
 
 class DraftingLoad : public ::testing::Test {
@@ -81,17 +69,17 @@ protected:
 TEST_F(DraftingLoad, MetricRuleWritesTheMetricTwins)
 {
     cdUIload(CDUI_UNITS_METRIC);
-    EXPECT_EQ(read_at<double>(acom, 184), 5.0);          // arrowSize_MU
-    EXPECT_EQ(bits_at(acom, 1860, 7, 10), 4u);           // dimensionDecimalPlaces_MU
-    EXPECT_EQ(bits_at(acom, 1860, 11, 14), 2u);          // toleranceDecimalPlaces_MU, built in
-    EXPECT_EQ(bits_at(acom, 1888, 11, 13), 1u);          // linearUnits_MU, built in "mm"
-    EXPECT_EQ(read_at<int32_t>(cdcom, 840), 7);          // extensionLine1Color_MU
-    EXPECT_EQ(bits_at(cdcom, 824, 10, 10), 0u);          // dimTrailingZeros_MU "no"
-    EXPECT_EQ(read_at<double>(cdcom, 128), 0.0508);      // runoutArrowFilledDistance_MU, built in
-    EXPECT_EQ(read_at<int32_t>(drawui, 0), 2);           // drawingUnits_MU, built in "si"
-    EXPECT_EQ(read_at<double>(drawui, 24), 594.0);       // drawingHeight_MU: "tall" gives way to the built-in
-    EXPECT_EQ(read_at<double>(drawui, 32), 841.0);       // drawingWidth_MU, built in
-    EXPECT_EQ(read_at<double>(xhatch, 8), 4.5);          // crosshatchSpacing_MU
+    EXPECT_EQ(read_at<double>(acom, 184), 5.0);     // arrowSize_MU
+    EXPECT_EQ(bits_at(acom, 1860, 7, 10), 4u);      // dimensionDecimalPlaces_MU
+    EXPECT_EQ(bits_at(acom, 1860, 11, 14), 2u);     // toleranceDecimalPlaces_MU, built in
+    EXPECT_EQ(bits_at(acom, 1888, 11, 13), 1u);     // linearUnits_MU, built in "mm"
+    EXPECT_EQ(read_at<int32_t>(cdcom, 840), 7);     // extensionLine1Color_MU
+    EXPECT_EQ(bits_at(cdcom, 824, 10, 10), 0u);     // dimTrailingZeros_MU "no"
+    EXPECT_EQ(read_at<double>(cdcom, 128), 0.0508); // runoutArrowFilledDistance_MU, built in
+    EXPECT_EQ(read_at<int32_t>(drawui, 0), 2);      // drawingUnits_MU, built in "si"
+    EXPECT_EQ(read_at<double>(drawui, 24), 594.0);  // drawingHeight_MU: "tall" gives way to the built-in
+    EXPECT_EQ(read_at<double>(drawui, 32), 841.0);  // drawingWidth_MU, built in
+    EXPECT_EQ(read_at<double>(xhatch, 8), 4.5);     // crosshatchSpacing_MU
 }
 
 TEST_F(DraftingLoad, EnglishRuleWritesTheEnglishTwins)
@@ -149,10 +137,10 @@ TEST_F(DraftingLoad, UnitFreeValuesFromFileAndBuiltIns)
     EXPECT_EQ(bits_at(acom, 1860, 0, 2), 1u);
     EXPECT_EQ(bits_at(acom, 1860, 3, 3), 1u);
     EXPECT_EQ(bits_at(acom, 1860, 4, 6), 1u);
-    EXPECT_EQ(bits_at(acom, 1864, 3, 6), 1u);  // toleranceType: "sideways" gives way to noTolerance
-    EXPECT_EQ(bits_at(acom, 1896, 5, 8), 5u);  // entitySite middleCenter
-    EXPECT_EQ(bits_at(cdcom, 824, 8, 8), 1u);  // filledArrowheads yes
-    EXPECT_EQ(bits_at(cdcom, 824, 4, 6), 1u);  // arrowhead2Type closed
+    EXPECT_EQ(bits_at(acom, 1864, 3, 6), 1u); // toleranceType: "sideways" gives way to noTolerance
+    EXPECT_EQ(bits_at(acom, 1896, 5, 8), 5u); // entitySite middleCenter
+    EXPECT_EQ(bits_at(cdcom, 824, 8, 8), 1u); // filledArrowheads yes
+    EXPECT_EQ(bits_at(cdcom, 824, 4, 6), 1u); // arrowhead2Type closed
     EXPECT_EQ(read_at<double>(acom, 72), degrees_to_radians(90.0));
     EXPECT_EQ(read_at<double>(acom, 56), 0.005); // toleranceUpperValue_IN
     EXPECT_EQ(read_at<double>(cdcom, 120), 3.5); // frameSize; its "_UNX" twin is not a target
@@ -190,7 +178,7 @@ TEST_F(DraftingLoad, AfterLoadResetsTextFontsAndFactors)
         EXPECT_EQ(read_at<int32_t>(cdcom, offset), 1) << offset;
     EXPECT_EQ(read_at<double>(cdcom, 240), 1.0);
     EXPECT_EQ(read_at<double>(cdcom, 248), 1.0);
-    EXPECT_EQ(read_at<int32_t>(cdcom, 988), 83);  // dimTextColor_MU beside the font is loaded
+    EXPECT_EQ(read_at<int32_t>(cdcom, 988), 83);   // dimTextColor_MU beside the font is loaded
     EXPECT_EQ(read_at<int32_t>(cdcom, 1000), 155); // tolTextColor_MU
     EXPECT_EQ(read_at<int32_t>(cdcom, 996), 3);    // dimTextWidth thin
 }

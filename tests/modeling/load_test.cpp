@@ -15,7 +15,10 @@
 #include "prefbase/modeling.h"
 #include "prefbase/platform/numora.h"
 #include "tests/modeling/c_blocks.h"
+#include "tests/support/block_bytes.h"
 #include "tests/support/test_support.h"
+
+using prefbase::testing::read_at;
 
 namespace {
 
@@ -35,13 +38,6 @@ const std::string kDefaults = "! file values of the load tests\n"
                               "Solids_FP_SideTwoColor: 12\n"
                               "Solids_FP_DefFaceOneColor: 300\n"
                               "Solids_FP_MidsurfaceColor: default\n";
-
-template <typename T, typename Block> T read_at(const Block& block, size_t offset)
-{
-    T value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&block) + offset, sizeof value);
-    return value;
-}
 
 // What depends on the unit rule: the "_EU" or the "_MU" member writes.
 struct UnitValues {

@@ -19,10 +19,12 @@
 #include "prefbase/modules/qkmgr_block.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
+#include "tests/support/block_bytes.h"
 #include "tests/support/table_makeup.h"
 #include "tests/support/test_support.h"
 
 using namespace prefbase::engine;
+using prefbase::testing::byte_of;
 
 namespace {
 
@@ -34,11 +36,6 @@ CD_definition_s& declared(const std::string& fullName)
     CD_definition_s* definition = find_default(fullName).definition;
     EXPECT_NE(definition, nullptr) << fullName;
     return *definition;
-}
-
-template <typename Block> void* byte_of(Block& block, size_t offset)
-{
-    return reinterpret_cast<unsigned char*>(&block) + offset;
 }
 
 struct MakeUp {

@@ -15,7 +15,12 @@
 #include "prefbase/linefont.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
+#include "tests/support/block_bytes.h"
 #include "tests/support/test_support.h"
+
+using prefbase::testing::read_at;
+using prefbase::testing::text_at;
+using prefbase::testing::write_at;
 
 namespace {
 
@@ -42,23 +47,6 @@ const std::string kDefaults = "! file values of the QK load tests\n"
                               "QK_defaultSymbolFont_UNX: unix_symbols.sbf\n"
                               "QK_defaultFontDefinition_UNX: " +
                               kFixtures + "/site.fnt\n";
-
-template <typename T, typename Block> T read_at(const Block& block, size_t offset)
-{
-    T value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&block) + offset, sizeof value);
-    return value;
-}
-
-template <typename T, typename Block> void write_at(Block& block, size_t offset, T value)
-{
-    std::memcpy(reinterpret_cast<unsigned char*>(&block) + offset, &value, sizeof value);
-}
-
-template <typename Block> std::string text_at(const Block& block, size_t offset, size_t length)
-{
-    return std::string(reinterpret_cast<const char*>(&block) + offset, length);
-}
 
 void set_default(const std::string& name, const std::string& value)
 {

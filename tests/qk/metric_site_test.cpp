@@ -11,16 +11,12 @@
 #include "prefbase/blocks.h"
 #include "prefbase/defaults.h"
 #include "prefbase/platform/numora.h"
+#include "tests/support/block_bytes.h"
 #include "tests/support/test_support.h"
 
-namespace {
+using prefbase::testing::read_at;
 
-template <typename T, typename Block> T read_at(const Block& block, size_t offset)
-{
-    T value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&block) + offset, sizeof value);
-    return value;
-}
+namespace {
 
 class MetricSite : public ::testing::Test {
 protected:

@@ -17,9 +17,11 @@
 #include "prefbase/modules/modules.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
+#include "tests/support/block_bytes.h"
 #include "tests/support/table_makeup.h"
 
 using namespace prefbase::engine;
+using prefbase::testing::byte_of;
 
 namespace {
 
@@ -32,8 +34,6 @@ CD_definition_s& declared(const char* name)
     EXPECT_NE(definition, nullptr) << name;
     return definition ? *definition : missing;
 }
-
-void* byte_of(void* block, size_t offset) { return static_cast<unsigned char*>(block) + offset; }
 
 const CD_keyword_s* keywords_of(const char* name) { return static_cast<const CD_keyword_s*>(declared(name).testData); }
 
@@ -97,22 +97,22 @@ TEST(QkTable, DeclarationOrderKeepsItsLandmarks)
 TEST(QkTable, TargetsLieAtTheirByteOffsets)
 {
     const std::pair<const char*, void*> fields[] = {
-        {"surfaceGridU", byte_of(&cdcom, 496)},
-        {"surfaceGridV", byte_of(&cdcom, 500)},
-        {"textFieldDecimalPlaces", byte_of(&acom, 1904)},
-        {"fontDisplayMode", byte_of(&acom, 1868)},
-        {"systemColor", byte_of(&acom, 1960)},
-        {"widthDisplay", byte_of(&cdcom, 820)},
-        {"symbolDisplay", byte_of(&cdcom, 832)},
-        {"filletRadius_EU", byte_of(&acom, 40)},
-        {"filletRadius_MU", byte_of(&acom, 40)},
-        {"tolerance", byte_of(&acom, 208)},
-        {"dashSize_EU", byte_of(&acom, 232)},
-        {"dashSize_MU", byte_of(&acom, 232)},
-        {"spaceSize_EU", byte_of(&acom, 240)},
-        {"spaceSize_MU", byte_of(&acom, 240)},
-        {"symbolSize_EU", byte_of(&cdcom, 304)},
-        {"symbolSize_MU", byte_of(&cdcom, 304)},
+        {"surfaceGridU", byte_of(cdcom, 496)},
+        {"surfaceGridV", byte_of(cdcom, 500)},
+        {"textFieldDecimalPlaces", byte_of(acom, 1904)},
+        {"fontDisplayMode", byte_of(acom, 1868)},
+        {"systemColor", byte_of(acom, 1960)},
+        {"widthDisplay", byte_of(cdcom, 820)},
+        {"symbolDisplay", byte_of(cdcom, 832)},
+        {"filletRadius_EU", byte_of(acom, 40)},
+        {"filletRadius_MU", byte_of(acom, 40)},
+        {"tolerance", byte_of(acom, 208)},
+        {"dashSize_EU", byte_of(acom, 232)},
+        {"dashSize_MU", byte_of(acom, 232)},
+        {"spaceSize_EU", byte_of(acom, 240)},
+        {"spaceSize_MU", byte_of(acom, 240)},
+        {"symbolSize_EU", byte_of(cdcom, 304)},
+        {"symbolSize_MU", byte_of(cdcom, 304)},
     };
     for (auto [name, address] : fields)
         EXPECT_EQ(declared(name).returnData, address) << name;
@@ -120,8 +120,8 @@ TEST(QkTable, TargetsLieAtTheirByteOffsets)
     for (const char* name : {"defaultSymbolFont_UNX", "defaultSymbolFont_WIN"}) {
         auto* record = static_cast<CD_string_target_s*>(declared(name).returnData);
         ASSERT_NE(record, nullptr) << name;
-        EXPECT_EQ(static_cast<void*>(record->length), byte_of(&cdfcmi, 2080));
-        EXPECT_EQ(static_cast<void*>(record->buffer), byte_of(&cdfcmi, 2084));
+        EXPECT_EQ(static_cast<void*>(record->length), byte_of(cdfcmi, 2080));
+        EXPECT_EQ(static_cast<void*>(record->buffer), byte_of(cdfcmi, 2084));
         EXPECT_EQ(record->capacity, 64);
     }
     // The module's own record: the length word, then the 256 characters.
