@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "prefbase/defaults_file.h"
 #include "prefbase/engine/catalogue_internal.h"
@@ -73,9 +74,13 @@ std::optional<Setting> last_setting(const std::string& fullName)
     return last;
 }
 
-std::string describe_origin(const Setting& setting)
+std::unordered_map<std::string, Setting> last_settings()
 {
-    return setting.path + ", line " + std::to_string(setting.line);
+    std::unordered_map<std::string, Setting> settings;
+    for_each_setting([&](const Setting& setting) { settings[setting.name] = setting; });
+    return settings;
 }
+
+std::string describe_origin(const Setting& setting) { return setting.path + ", line " + std::to_string(setting.line); }
 
 } // namespace prefbase::tool

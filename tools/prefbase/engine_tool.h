@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -65,6 +66,13 @@ std::vector<Declared> declared_defaults(const std::vector<std::string>& modules)
 std::string current_text(const CD_definition_s& definition);
 std::string built_in_text(const CD_definition_s& definition);
 
+// Whether the value text `value` loads something other than what the
+// built-in value loads. Values compare as they load ("3.1750" as "3.175", a
+// keyword in other case by its code, a text cut to its target's capacity);
+// a value that does not convert, or an empty one, loads the built-in value
+// and so is no change.
+bool differs_from_built_in(const CD_definition_s& definition, const std::string& value);
+
 // "; did you mean A, B or C?" with the declared names closest to `name`
 // (ignoring case), or "" when none is close.
 std::string did_you_mean(const std::string& name, const std::vector<Declared>& declared);
@@ -89,6 +97,9 @@ void for_each_setting(const std::function<void(const Setting&)>& visit);
 
 // The last entry that set `fullName`: the one whose value the engine holds.
 std::optional<Setting> last_setting(const std::string& fullName);
+
+// The last entry of every name the files set, in one pass over the files.
+std::unordered_map<std::string, Setting> last_settings();
 
 // "PATH, line N" of a setting.
 std::string describe_origin(const Setting& setting);

@@ -158,53 +158,6 @@ std::string platform_note(const std::string& fullName)
 
 // ---- What the files set -----------------------------------------------------
 
-bool same_number(const std::string& left, const std::string& right, bool real)
-{
-    if (left.empty() || right.empty())
-        return left == right;
-    if (real)
-        return std::strtod(left.c_str(), nullptr) == std::strtod(right.c_str(), nullptr);
-    return std::strtol(left.c_str(), nullptr, 10) == std::strtol(right.c_str(), nullptr, 10);
-}
-
-// Whether a value text loads what the built-in value loads: keywords compare
-// by their integer, numbers by their value, other texts as written. A keyword
-// that does not convert loads the built-in value, so it is no change (its
-// validation warning tells of it).
-bool same_value(const CD_definition_s& definition, const std::string& value, const std::string& builtIn)
-{
-    switch (definition.type) {
-    case QK_VALUE:
-    case QK_VALUE_BF:
-    case QK_COLOR: {
-        int left = 0;
-        int right = 0;
-        if (!engine::keyword_to_integer(definition, value.c_str(), &left))
-            return true;
-        if (engine::keyword_to_integer(definition, builtIn.c_str(), &right))
-            return left == right;
-        return false;
-    }
-    case QK_FINTEGER:
-    case QK_FINTEGER_BF:
-        return same_number(value, builtIn, false);
-    case QK_FREAL:
-    case QK_ANGLE:
-        return same_number(value, builtIn, true);
-    default:
-        return value == builtIn;
-    }
-}
-
-// The last entry of the files for each name: the one whose value the engine
-// holds.
-std::unordered_map<std::string, Setting> last_settings()
-{
-    std::unordered_map<std::string, Setting> settings;
-    for_each_setting([&](const Setting& setting) { settings[setting.name] = setting; });
-    return settings;
-}
-
 void add_setting(Entry& entry, const CD_definition_s& definition,
                  const std::unordered_map<std::string, Setting>& settings)
 {
@@ -218,7 +171,7 @@ void add_setting(Entry& entry, const CD_definition_s& definition,
         entry.file = found->second.path;
         entry.line = found->second.line;
     }
-    entry.changed = !same_value(definition, entry.loaded, entry.builtIn);
+    entry.changed = differs_from_built_in(definition, entry.loaded);
 }
 
 // Standard output sent to /dev/null while it lives: validation writes its
