@@ -189,6 +189,7 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
                              "Drafting_arrowSize_MU: 5.5\n"
                              "Drafting_arrowSize_EU: 0.1250\n"
                              "Drafting_angularSuppressZeros: everyZero\n"
+                             "Drafting_frameSize: wide\n"
                              "Drafting_notDeclaredAnywhere: <b>bold</b>\n";
     prefbase::testing::use_defaults_files(dir, {main, "", "", "", "", "", "Drafting_arrowSize_MU: 6\n"});
     register_unverified_symbols();
@@ -214,6 +215,7 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
     const reference::Entry* zeros = find_entry(site, "Drafting_angularSuppressZeros");
     ASSERT_NE(zeros, nullptr);
     EXPECT_FALSE(zeros->changed); // a keyword that does not convert loads the built-in value
+    EXPECT_FALSE(find_entry(site, "Drafting_frameSize")->changed); // nor does a real without digits
     ASSERT_EQ(zeros->warnings.size(), 1u);
     EXPECT_EQ(zeros->warnings[0].rfind("Value [everyZero] is not a member of the set [\"displayZeros\"", 0), 0u);
     for (const reference::Entry& entry : module_of(site, "Drafting").entries)
