@@ -4,37 +4,17 @@
 // library exports no other name of the family.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+
+#include "tests/support/exported_names.h"
 
 namespace {
 
-std::string without_comments(std::string text)
-{
-    text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), " ");
-    return std::regex_replace(text, std::regex(R"(//[^\n]*)"), " ");
-}
-
-std::string header_text()
-{
-    std::ifstream in(std::string(PREFBASE_SOURCE_DIR) + "/include/prefbase/annotation.h");
-    std::stringstream text;
-    text << in.rdbuf();
-    return without_comments(text.str());
-}
-
-std::set<std::string> matches(const std::string& text, const std::regex& pattern)
-{
-    std::set<std::string> names;
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-        names.insert((*it)[1]);
-    return names;
-}
+using prefbase::testing::declared_functions;
+using prefbase::testing::library_symbols;
+using prefbase::testing::matches;
 
 struct Declared {
     std::set<std::string> cFunctions;
@@ -46,38 +26,15 @@ struct Declared {
 // namespace functions follow.
 Declared declared_names()
 {
-    const std::string text = header_text();
+    const std::string text = prefbase::testing::public_header_text("annotation.h");
     const size_t cEnd = text.find("PREFBASE_END_C");
     const size_t nsStart = text.find("namespace QKS::Annot::GlobalPreference");
     EXPECT_NE(cEnd, std::string::npos);
     EXPECT_NE(nsStart, std::string::npos);
     const std::string cPart = text.substr(0, cEnd);
     const std::string nsPart = text.substr(nsStart, text.find('}', nsStart) - nsStart);
-    const std::regex function(R"(PREFBASE_API\s+[^;(]*?\b(\w+)\s*\()");
-    return {matches(cPart, function), matches(cPart, std::regex(R"(PREFBASE_API\s+extern\s+\w+\s+(\w+)\s*;)")),
-            matches(nsPart, function)};
-}
-
-// Symbol name to its nm type letter, for the library's defined dynamic
-// symbols.
-std::map<std::string, char> exported(const std::string& options)
-{
-    const std::string command = std::string(PREFBASE_NM) + " " + options + " " + PREFBASE_LIBRARY;
-    std::map<std::string, char> symbols;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    if (!pipe)
-        return symbols;
-    char line[4096];
-    const std::regex entry(R"(^[0-9a-fA-F]*\s+([A-Za-z])\s+(.+?)\s*$)");
-    while (std::fgets(line, sizeof line, pipe)) {
-        const std::string text(line);
-        std::smatch m;
-        if (std::regex_match(text, m, entry))
-            symbols[m[2]] = m[1].str()[0];
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return symbols;
+    return {declared_functions(cPart), matches(cPart, std::regex(R"(PREFBASE_API\s+extern\s+\w+\s+(\w+)\s*;)")),
+            declared_functions(nsPart)};
 }
 
 bool family_name(const std::string& symbol)
@@ -89,7 +46,7 @@ TEST(Exports, EveryCFunctionAndBlockHasCLinkage)
 {
     const Declared declared = declared_names();
     ASSERT_GT(declared.cFunctions.size(), 200u);
-    const auto symbols = exported("-D --defined-only");
+    const auto symbols = library_symbols("-D --defined-only");
     for (const std::string& name : declared.cFunctions) {
         auto it = symbols.find(name);
         ASSERT_NE(it, symbols.end()) << name << " is not exported under its plain name";
@@ -113,7 +70,7 @@ TEST(Exports, NamespaceFunctionsHaveCppLinkage)
                                      "ANN_GBL_SetXhatchAutoTextIsland"}));
     std::set<std::string> exportedNames;
     const std::regex qualified(R"(^QKS::Annot::GlobalPreference::(\w+)\()");
-    for (const auto& [symbol, type] : exported("-DC --defined-only")) {
+    for (const auto& [symbol, type] : library_symbols("-DC --defined-only")) {
         std::smatch m;
         if (type == 'T' && std::regex_search(symbol, m, qualified))
             exportedNames.insert(m[1]);
@@ -126,7 +83,7 @@ TEST(Exports, NamespaceFunctionsHaveCppLinkage)
 TEST(Exports, NothingElseOfTheFamily)
 {
     const Declared declared = declared_names();
-    for (const auto& [symbol, type] : exported("-D --defined-only")) {
+    for (const auto& [symbol, type] : library_symbols("-D --defined-only")) {
         if (family_name(symbol)) {
             EXPECT_TRUE(declared.cFunctions.count(symbol)) << symbol << " is exported but not declared";
         }

@@ -4,29 +4,19 @@
 // other function of the family.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "tests/machining/member_table.h"
+#include "tests/support/exported_names.h"
 
 namespace {
 
 std::set<std::string> declared_functions()
 {
-    std::ifstream in(std::string(PREFBASE_SOURCE_DIR) + "/include/prefbase/machining.h");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string source = std::regex_replace(text.str(), std::regex(R"(/\*[\s\S]*?\*/)"), " ");
-    std::set<std::string> names;
-    const std::regex function(R"(PREFBASE_API\s+[^;(]*?\b(\w+)\s*\()");
-    for (std::sregex_iterator it(source.begin(), source.end(), function), end; it != end; ++it)
-        names.insert((*it)[1]);
-    return names;
+    return prefbase::testing::declared_functions(prefbase::testing::public_header_text("machining.h"));
 }
 
 std::set<std::string> table_functions()
@@ -42,21 +32,11 @@ std::set<std::string> table_functions()
 // The library's defined dynamic symbols of the family, with their nm type.
 std::map<std::string, char> exported_family()
 {
-    const std::string command = std::string(PREFBASE_NM) + " -D --defined-only " + PREFBASE_LIBRARY;
-    std::map<std::string, char> symbols;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    if (!pipe)
-        return symbols;
-    char line[4096];
-    const std::regex entry(R"(^[0-9a-fA-F]*\s+([A-Za-z])\s+(\S+)\s*$)");
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::cmatch m;
-        if (std::regex_match(line, m, entry) && std::regex_search(m[2].str(), std::regex("CCD_|ccd_ftn_")))
-            symbols[m[2]] = m[1].str()[0];
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return symbols;
+    std::map<std::string, char> family;
+    for (const auto& [symbol, type] : prefbase::testing::library_symbols("-D --defined-only"))
+        if (std::regex_search(symbol, std::regex("CCD_|ccd_ftn_")))
+            family[symbol] = type;
+    return family;
 }
 
 TEST(MachiningExports, HeaderAndTableNameTheSameFunctions)

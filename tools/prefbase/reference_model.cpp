@@ -2,15 +2,11 @@
 // twins and targets, and what the defaults files and validation say.
 #include "tools/prefbase/reference_model.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,6 +18,7 @@
 #include "prefbase/engine/reader_internal.h"
 #include "prefbase/linefont.h"
 #include "tools/prefbase/block_targets.h"
+#include "tools/prefbase/captured_stdout.h"
 #include "tools/prefbase/engine_tool.h"
 
 namespace prefbase::tool::reference {
@@ -174,40 +171,6 @@ void add_setting(Entry& entry, const CD_definition_s& definition,
     entry.changed = differs_from_built_in(definition, entry.loaded);
 }
 
-// Standard output sent to /dev/null while it lives: validation writes its
-// listing there, and the reference shows the warnings by default instead.
-class SilencedStdout {
-public:
-    SilencedStdout()
-    {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        int null = open("/dev/null", O_WRONLY);
-        if (saved_ < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0) {
-            if (null >= 0)
-                close(null);
-            restore();
-            throw std::runtime_error("cannot silence the validation listing");
-        }
-        close(null);
-    }
-    ~SilencedStdout() { restore(); }
-    SilencedStdout(const SilencedStdout&) = delete;
-    SilencedStdout& operator=(const SilencedStdout&) = delete;
-
-private:
-    void restore()
-    {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-            saved_ = -1;
-        }
-    }
-    int saved_ = -1;
-};
-
 using Warnings = std::unordered_map<const CD_definition_s*, std::vector<std::string>>;
 
 // Runs the library's validation and keeps each warning with the descriptor
@@ -225,7 +188,9 @@ Warnings validation_warnings(int& total)
         ++total;
         warnings[definition].push_back(problem ? problem : "(no problem text)");
     });
-    SilencedStdout silenced;
+    // The listing is not shown: the reference puts each warning beside the
+    // default it names instead.
+    CapturedStdout listing;
     cdUIvalidate();
     return warnings;
 }

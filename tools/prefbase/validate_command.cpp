@@ -1,17 +1,15 @@
 // prefbase validate: the library's validation report over the seven
 // defaults files, as text (byte for byte) or as JSON records.
-#include <unistd.h>
-
 #include <cstdio>
 #include <optional>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "prefbase/defaults.h"
+#include "tools/prefbase/captured_stdout.h"
 #include "tools/prefbase/commands.h"
 #include "tools/prefbase/engine_tool.h"
 
@@ -19,54 +17,6 @@ namespace prefbase::tool {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Standard output redirected into a temporary file while it lives: the
-// library writes its listing with printf.
-class CapturedStdout {
-public:
-    CapturedStdout()
-    {
-        std::fflush(stdout);
-        file_ = std::tmpfile();
-        saved_ = dup(STDOUT_FILENO);
-        if (file_ == nullptr || saved_ < 0 || dup2(fileno(file_), STDOUT_FILENO) < 0) {
-            release();
-            throw std::runtime_error("cannot capture the validation report");
-        }
-    }
-    ~CapturedStdout() { release(); }
-    CapturedStdout(const CapturedStdout&) = delete;
-    CapturedStdout& operator=(const CapturedStdout&) = delete;
-
-    std::string text()
-    {
-        std::fflush(stdout);
-        std::string captured;
-        std::rewind(file_);
-        char buffer[4096];
-        for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
-            captured.append(buffer, count);
-        return captured;
-    }
-
-private:
-    void release()
-    {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-            saved_ = -1;
-        }
-        if (file_) {
-            std::fclose(file_);
-            file_ = nullptr;
-        }
-    }
-
-    FILE* file_ = nullptr;
-    int saved_ = -1;
-};
 
 Json line_or_null(const std::string& digits) { return digits.empty() ? Json() : Json(std::stoi(digits)); }
 
