@@ -108,7 +108,7 @@ int typed_lookup(const char* fullName, int type, void* out)
             return CDUI_NOT_FOUND;
         definition.type = type;
     }
-    if (convert(definition, current_value(definition), out))
+    if (convert_file_value(definition, out))
         return CDUI_FROM_FILE;
     if (definition.defaultValue == nullptr || *definition.defaultValue == '\0')
         return CDUI_NOT_FOUND;
