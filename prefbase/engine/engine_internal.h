@@ -2,7 +2,9 @@
 #ifndef PREFBASE_ENGINE_ENGINE_INTERNAL_H
 #define PREFBASE_ENGINE_ENGINE_INTERNAL_H
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,21 @@ int typed_lookup(const char* fullName, int type, void* out);
 // Reads from the preference manager (when it replaces the defaults files).
 int preference_typed_read(const char* fullName, int type, void* out);
 int preference_text_read(const char* fullName, char* out);
+// The same text, unbounded; nothing in `out` when the read writes nothing.
+int preference_text(const char* fullName, std::optional<std::string>& out);
+
+// The answer of cdUIgetDefaultUF(name, unitRule, ...) as a string, with its
+// result. Starts the engine when it has not started.
+int default_text(const char* name, int unitRule, std::string& out);
+// Bytes, terminator included, of the longest text that cdUIgetDefaultUF may
+// copy for `name` under any unit rule: the text of the name or of its "_EU"
+// or "_MU" variant. Starts the engine when it has not started.
+size_t default_text_size(const char* name);
+
+// The current report mode of validation.
+int report_mode();
+// Whether any value was recorded (read from a file or given to cdUIupdate).
+bool values_recorded();
 
 // One finding of a validation run: a numbered warning, a note that the
 // report does not count, or (in the report mode that lists them) a default

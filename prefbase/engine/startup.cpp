@@ -15,6 +15,8 @@ namespace {
 
 // Set once the files were read (or the preference manager replaced them).
 bool g_loaded = false;
+// Set by the first value recorded, from a file or a caller.
+bool g_recorded = false;
 
 // Reads the seven files in table order; a missing, unreadable or directory
 // file stops here, keeping the files read before it.
@@ -92,6 +94,7 @@ PREFBASE_API void cdUIupdate(char* name, char* value, int line)
     if (name == nullptr)
         return;
     ensure_tables();
+    g_recorded = true;
     Found found = find_default(name);
     if (found.definition == nullptr) {
         // A name that no table declares is kept in New, not rejected.
@@ -113,4 +116,5 @@ PREFBASE_API void cdUIupdate(char* name, char* value, int line)
 
 namespace prefbase::engine {
 bool engine_loaded() { return g_loaded; }
+bool values_recorded() { return g_recorded; }
 } // namespace prefbase::engine

@@ -348,6 +348,8 @@ void set_finding_observer(FindingObserver observer) { g_state.observer = std::mo
 
 void set_listing_quiet(bool quiet) { g_state.quiet = quiet; }
 
+int report_mode() { return g_state.reportMode; }
+
 const char* validation_prefix() { return g_state.prefix.c_str(); }
 
 std::vector<std::string> test_problems(CD_definition_s& definition, const char* text)

@@ -26,8 +26,10 @@ std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)
     return count;
 }
 
-// The rows each module was installed from, by catalogue position.
+// The rows each module was installed from, and the row of each table entry,
+// by catalogue position.
 std::span<const Row> g_declared[engine::kModuleCount + 1];
+std::span<const uint16_t> g_positions[engine::kModuleCount + 1];
 
 } // namespace
 
@@ -67,8 +69,10 @@ void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<
     engine::install_table(module, 0, composed, static_cast<int>(rows.size()));
     module->tables[1] = module->tables[2] = nullptr;
     module->counts[1] = module->counts[2] = 0;
-    if (int position = engine::catalogue_position(module); position >= 0)
+    if (int position = engine::catalogue_position(module); position >= 0) {
         g_declared[position] = rows;
+        g_positions[position] = order;
+    }
 }
 
 std::span<const Row> declared_rows(std::string_view moduleName)
@@ -76,6 +80,13 @@ std::span<const Row> declared_rows(std::string_view moduleName)
     cdUIdbInit();
     int position = engine::module_position(moduleName);
     return position >= 0 ? g_declared[position] : std::span<const Row>{};
+}
+
+std::span<const uint16_t> declared_positions(std::string_view moduleName)
+{
+    cdUIdbInit();
+    int position = engine::module_position(moduleName);
+    return position >= 0 ? g_positions[position] : std::span<const uint16_t>{};
 }
 
 } // namespace prefbase::modules
