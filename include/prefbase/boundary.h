@@ -28,6 +28,7 @@
 
 #include "prefbase/catalogue.h"
 #include "prefbase/export.h"
+#include "prefbase/platform/solra.h" /* ERROR_decode */
 
 PREFBASE_BEGIN_C
 
