@@ -148,6 +148,14 @@ PREFBASE_API void lfd021(const int* font_number, int* pattern_length, int* patte
  * length 0 for index 0 (solid) and for indexes outside 0 to 6. */
 PREFBASE_API void lfd030(int* index, int* name_length, int* name);
 
+/* ---- Names for display ------------------------------------------------
+ * prefbase_linefont_status_name: "LFD_success", "LFD_symbol_not_found",
+ * "LFD_invalid_data", or "Not an LFD code" for any other value.
+ * prefbase_linefont_element_name: "SPACE", "DASH", "DOT", "SYMBOL" for the
+ * LFD_ELEMENT_ kinds, or "unknown". */
+PREFBASE_API const char* prefbase_linefont_status_name(int status);
+PREFBASE_API const char* prefbase_linefont_element_name(int kind);
+
 PREFBASE_END_C
 
 #ifdef __cplusplus

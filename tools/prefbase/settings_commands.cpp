@@ -15,7 +15,7 @@
 #include "prefbase/dexui.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/trans_setting.h"
-#include "tools/prefbase/commands.h"
+#include "commands.h"
 
 namespace prefbase::tool {
 namespace {
