@@ -1,13 +1,16 @@
 // The reference site and the line-font drawings in headless Chromium, driven
-// through the DevTools protocol over a pipe (no packages needed): searching,
-// following a twin link, escaped values, changed values and warnings, the
-// element count of every line sample, screenshots for a person to look at,
-// and the size and first-filter time of a site of the whole catalogue's size.
+// through the DevTools protocol over a pipe (no packages needed): searching
+// and its ranking, the filters, the keys, following a twin link, escaped,
+// changed and refused values and warnings, the layout at 1280 and 420 pixels,
+// the element count of every line sample, screenshots for a person to look
+// at, and the size and first-result time of a site of the whole catalogue's
+// size.
 //
-// node browser_test.mjs --tool PREFBASE --scale SCALE_SITE --source SRC --out DIR
+// node browser_test.mjs --tool PREFBASE --scale SCALE_SITE --source SRC --out DIR [--docs DIR]
+// With --docs, the screenshots that the README shows are copied there too.
 // Exit 0: passed; 1: a check failed; 77: skipped (no Chromium that starts).
-import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, rmSync, cpSync, appendFileSync, writeFileSync, readdirSync, statSync } from "node:fs";
+import { spawn, execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdirSync, rmSync, cpSync, copyFileSync, appendFileSync, writeFileSync, readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -154,7 +157,7 @@ class Page {
     this.sessionId = sessionId;
   }
 
-  static async open(browser, width = 1400, height = 900) {
+  static async open(browser, width = 1280, height = 900) {
     const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(browser, sessionId);
@@ -216,6 +219,27 @@ class Page {
     if (loaded) await loaded;
   }
 
+  // Presses one key (with its text, when it types one) where the focus is.
+  async press(key) {
+    const special = { Enter: { code: "Enter", windowsVirtualKeyCode: 13, text: "\r" } };
+    const event = special[key] || { text: key, unmodifiedText: key };
+    await this.send("Input.dispatchKeyEvent", { type: "keyDown", key, ...event });
+    await this.send("Input.dispatchKeyEvent", { type: "keyUp", key });
+  }
+
+  // Clears the search box and waits for the page to show everything again.
+  async clear() {
+    await this.eval(`(() => { const q = document.getElementById("q"); q.value = ""; q.dispatchEvent(new Event("input")); })()`);
+    await this.until(`document.body.getAttribute("data-filtered") === ""`, "the cleared search");
+  }
+
+  // Clicks a filter box and waits for the page to have filtered by it.
+  async toggle(id) {
+    const before = await this.eval(`document.body.getAttribute("data-only")`);
+    await this.clickOn(`#${id}`);
+    await this.until(`document.body.getAttribute("data-only") !== ${JSON.stringify(before)}`, `the filter ${id}`);
+  }
+
   async screenshot(file) {
     const { data } = await this.send("Page.captureScreenshot", { format: "png" });
     writeFileSync(file, Buffer.from(data, "base64"));
@@ -228,6 +252,12 @@ const out = path.resolve(args.out);
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 const tool = (...words) => execFileSync(args.tool, words, { encoding: "utf8", env: cleanEnvironment() });
+// The output of a command that exits 1 when it has something to report.
+function report(...words) {
+  const run = spawnSync(args.tool, words, { encoding: "utf8", env: cleanEnvironment() });
+  if (run.status !== 0 && run.status !== 1) throw new Error(`prefbase ${words.join(" ")}: exit ${run.status}: ${run.stderr}`);
+  return run.stdout;
+}
 
 // The seven variables would override --defaults.
 function cleanEnvironment() {
@@ -293,24 +323,33 @@ async function run(browser) {
   const shots = path.join(out, "screenshots");
   mkdirSync(shots, { recursive: true });
 
-  // Names to expect come from the tool's own list, not from the page.
-  const drafting = tool("list", "Drafting").split("\n").filter(Boolean).map((line) => line.split("\t")[0]);
-  const all = tool("list").split("\n").filter(Boolean).map((line) => line.split("\t")[0]);
+  // What to expect comes from the tool's own commands, not from the pages.
+  const listed = (...modules) => tool("list", ...modules).split("\n").filter(Boolean).map((line) => line.split("\t"));
+  const drafting = listed("Drafting").map(([name]) => name);
+  const catalogue = listed();
+  const all = [...new Set(catalogue.map(([name]) => name))];
+  const changedNames = report("changed", "--defaults", defaults).split("\n").map((line) => /^(\S+): /.exec(line)?.[1]).filter(Boolean);
+  const validation = JSON.parse(report("validate", "--format", "json", "--strict", "--defaults", defaults));
+  const declared = new Set(all);
+  const warnedNames = [...new Set([...validation.warnings.map((w) => w.name).filter((name) => declared.has(name)),
+                                    ...validation.strict.filter((f) => f.kind === "no-conversion").map((f) => f.name)])];
+  const shownRows = `[...document.querySelectorAll(".defaults > .r")].filter(r => r.getClientRects().length)
+    .map(r => ({id: r.id, top: r.getBoundingClientRect().top})).sort((a, b) => a.top - b.top).map(r => r.id)`;
+  const hitNames = `[...document.querySelectorAll("#results a.hit")].map(a => a.textContent)`;
 
   // -- Searching a module page, as one types.
   await page.go(path.join(site, "Drafting.html"));
   const rowCount = await page.eval(`document.querySelectorAll(".defaults > .r").length`);
   check(rowCount === drafting.length, "the Drafting page has a row per declared default", `${rowCount} rows, ${drafting.length} declared`);
   await page.type("arrowsize");
-  const visible = await page.eval(`[...document.querySelectorAll(".defaults > .r")].filter(r => r.getClientRects().length).map(r => r.id)`);
+  const visible = await page.eval(shownRows);
   const expected = drafting.filter((name) => name.toLowerCase().includes("arrowsize"));
   check(expected.length > 1 && same(visible, expected), "typing \"arrowsize\" leaves exactly the rows whose names hold it",
         `shown ${visible.join(" ")}; expected ${expected.join(" ")}`);
   check((await page.eval(`document.getElementById("count").textContent`)) === `${expected.length} of ${drafting.length} defaults`,
         "the count tells how many rows are left");
   await page.type(" zzz-nothing");
-  check((await page.eval(`[...document.querySelectorAll(".defaults > .r")].filter(r => r.getClientRects().length).length`)) === 0,
-        "every word must match: a word that nothing holds leaves no row");
+  check((await page.eval(shownRows)).length === 0, "every word must match: a word that nothing holds leaves no row");
 
   // -- Following a twin link, from a filter that hides the twin.
   await page.go(path.join(site, "Drafting.html"));
@@ -324,7 +363,7 @@ async function run(browser) {
   check(await page.eval(`!!document.querySelector("#Drafting_arrowSize_MU a.twin[href='#Drafting_arrowSize_EU']")`),
         "the _MU row links back to its _EU twin");
 
-  // -- Loaded values: markup shown as text, changes marked, warnings beside their default.
+  // -- Loaded values: markup shown as text, changes marked, refusals explained, warnings beside their default.
   await page.go(path.join(site, "Drafting.html"));
   const shown = await page.eval(`(() => { const r = document.getElementById("Drafting_drawingName_EU");
     return {text: r.querySelector(".v code").textContent, injected: window.__injected === undefined ? null : window.__injected,
@@ -332,13 +371,17 @@ async function run(browser) {
   check(shown.text === injected, "a loaded value holding <script> shows as text", JSON.stringify(shown.text));
   check(shown.injected === null && shown.images === 0 && shown.inlineScripts === 1, "no markup from a value runs or renders", JSON.stringify(shown));
   const rowState = (id) => page.eval(`(() => { const r = document.getElementById(${JSON.stringify(id)});
-    return {changed: r.classList.contains("chg"), mark: !!r.querySelector(".chg-mark"), value: r.querySelector(".v").textContent,
+    return {changed: r.classList.contains("chg"), mark: !!r.querySelector(".chg-mark"), value: r.querySelector(".v code").textContent,
+            refused: !!r.querySelector(".v code.refused") && !!r.querySelector(".ref-mark"), cell: r.querySelector(".v").textContent,
             warnings: [...r.querySelectorAll("ul.w li")].map(li => li.textContent)}; })()`);
   const mu = await rowState("Drafting_arrowSize_MU");
-  check(mu.changed && mu.mark && mu.value.startsWith("5.5"), "a value other than the built-in one stands out", JSON.stringify(mu));
+  check(mu.changed && mu.mark && mu.value === "5.5" && !mu.refused, "a value other than the built-in one stands out", JSON.stringify(mu));
   const eu = await rowState("Drafting_arrowSize_EU");
   check(!eu.changed && eu.value === "0.1250", "the built-in value written differently is not a change", JSON.stringify(eu));
   const zeros = await rowState("Drafting_angularSuppressZeros");
+  check(zeros.refused && !zeros.changed && zeros.value === "everyZero" &&
+        zeros.cell.includes("not a keyword of this default; in use: displayZeros, the built-in value"),
+        "a value the engine refuses shows as refused, with the value in use and why", JSON.stringify(zeros));
   check(zeros.warnings.some((w) => w.startsWith("Value [everyZero] is not a member of the set [")) &&
         zeros.warnings.includes("This is a duplicate record entry."),
         "validation warnings appear beside the default they name", JSON.stringify(zeros.warnings));
@@ -347,16 +390,124 @@ async function run(browser) {
   await page.type("size");
   await page.screenshot(path.join(shots, "module-search.png"));
 
-  // -- The index searches every module by name.
+  // -- The index searches every module: names, values, keywords and places, ranked.
   await page.go(path.join(site, "index.html"));
   await page.type("arrowsize");
   await page.screenshot(path.join(shots, "index-search.png"));
-  const hits = await page.eval(`[...document.querySelectorAll("#results a.hit")].map(a => a.textContent)`);
-  const everywhere = all.filter((name) => name.toLowerCase().includes("arrowsize"));
-  check(same(hits, everywhere), "the index search lists the matching names of every module", `${hits.length} of ${everywhere.length}`);
+  const everywhere = [...new Set(catalogue.filter((fields) => `${fields[0]}\n${fields[2]}`.toLowerCase().includes("arrowsize")).map(([name]) => name))];
+  const hits = await page.eval(hitNames);
+  check(same(hits, everywhere), "the index search lists the matching defaults of every module", `${hits.length} of ${everywhere.length}`);
   await page.clickOn("#results a.hit", true);
   check(await page.eval(`document.getElementById("q").value === "arrowsize" && !!document.querySelector(".r:target")`),
         "a hit opens its module page at the row, the search carried over");
+
+  await page.go(path.join(site, "index.html"));
+  await page.eval(`document.activeElement.blur()`);
+  await page.press("/");
+  check(await page.eval(`document.activeElement.id === "q" && document.getElementById("q").value === ""`),
+        "/ puts the cursor in the search box (and types nothing)");
+  await page.type("Hole TIP");
+  const ranked = await page.eval(hitNames);
+  const words = (name) => name.split(/_|(?<=[a-z0-9])(?=[A-Z])/).map((word) => word.toLowerCase());
+  const whole = ranked.map((name, i) => (words(name).includes("hole") && words(name).includes("tip") ? i : -1)).filter((i) => i >= 0);
+  const inside = ranked.map((name, i) => (!whole.includes(i) && words(name).some((word) => word.includes("tip") && !word.startsWith("tip")) ? i : -1))
+    .filter((i) => i >= 0);
+  check(ranked[0] === "Model_HoleTipAngle", "\"Hole TIP\" ranks Model_HoleTipAngle first, in any case", ranked.slice(0, 5).join(" "));
+  check(whole.length > 1 && inside.length > 0 && Math.max(...whole) < Math.min(...inside),
+        "names with Hole and Tip as whole words come before names with \"tip\" inside a word",
+        `whole ${whole.map((i) => ranked[i]).join(" ")}; first inside ${ranked[inside[0]]} at ${inside[0]}`);
+  await page.screenshot(path.join(shots, "index-ranking.png"));
+  const opened = page.browser.waitFor((m) => m.sessionId === page.sessionId && m.method === "Page.loadEventFired");
+  await page.press("Enter");
+  await opened;
+  check(await page.eval(`location.pathname.endsWith("/Model.html") && location.hash === "#Model_HoleTipAngle" &&
+                         document.getElementById("q").value === "Hole TIP" && !!document.querySelector(".r:target")`),
+        "Enter opens the first hit at its row");
+  const modelOrder = await page.eval(shownRows);
+  check(modelOrder[0] === "Model_HoleTipAngle", "the module page ranks its rows as the index does", modelOrder.slice(0, 4).join(" "));
+  await page.clear();
+  await page.type("tip");
+  await page.press("Enter");
+  const first = await page.eval(shownRows);
+  await page.until(`location.hash === "#${first[0]}"`, "Enter to open the first row");
+  check(await page.eval(`(() => { const b = document.querySelector(".r:target").getBoundingClientRect(); return b.top >= 0 && b.bottom <= innerHeight; })()`),
+        "Enter on a module page goes to its first row");
+
+  await page.go(path.join(site, "index.html"));
+  await page.type("acom +184");
+  const places = await page.eval(`[...document.querySelectorAll("#results li")].map(li => ({name: li.querySelector("a.hit").textContent,
+    why: li.querySelector(".why")?.textContent || ""}))`);
+  check(["Drafting_arrowSize_EU", "Drafting_arrowSize_MU"].every((name) => places.some((p) => p.name === name)) &&
+        places.every((p) => p.why.includes("loads into acom +184")), "the search finds defaults by block and offset", JSON.stringify(places.slice(0, 4)));
+  await page.clear();
+  await page.type("suppressleadingzeros");
+  const keyword = await page.eval(`[...document.querySelectorAll("#results li")].map(li => li.textContent)`);
+  check(keyword.some((text) => text.startsWith("Drafting_angularSuppressZeros") && text.includes("keyword suppressLeadingZeros")),
+        "the search finds defaults by keyword and says where it matched", keyword.slice(0, 3).join(" | "));
+
+  // -- The filters: changed, with warnings, both, with words; carried to the module pages.
+  await page.go(path.join(site, "index.html"));
+  await page.toggle("only-changed");
+  const changedHits = await page.eval(hitNames);
+  check(changedNames.length > 1 && same(changedHits, changedNames), "\"changed\" lists what prefbase changed lists",
+        `${changedHits.join(" ")}; expected ${changedNames.join(" ")}`);
+  await page.toggle("only-warnings");
+  const both = await page.eval(hitNames);
+  check(same(both, changedNames.filter((name) => warnedNames.includes(name))), "both filters keep what is changed and has warnings", both.join(" "));
+  await page.toggle("only-changed");
+  const warnedHits = await page.eval(hitNames);
+  const shownWarned = warnedNames.length > 200 ? warnedHits.length === 200 : same(warnedHits, warnedNames);
+  check(warnedNames.length > 1 && shownWarned, "\"with warnings\" lists what validation warns about and the refused values",
+        `${warnedHits.length} shown; expected ${warnedNames.length}`);
+  await page.toggle("only-changed");
+  await page.toggle("only-warnings");
+  await page.type("arrowsize");
+  const changedArrow = await page.eval(hitNames);
+  check(same(changedArrow, changedNames.filter((name) => name.toLowerCase().includes("arrowsize"))) && changedArrow.length === 1,
+        "a filter combines with the search", changedArrow.join(" "));
+  await page.clear();
+  await page.clickOn(`nav.modules a[href^="Drafting.html"]`, true);
+  const carried = await page.eval(`({changed: document.getElementById("only-changed").checked, rows: ${shownRows}})`);
+  check(carried.changed && same(carried.rows, changedNames.filter((name) => drafting.includes(name))),
+        "the filter carries over to a module page, which shows only its changed rows", carried.rows.join(" "));
+  await page.toggle("only-changed");
+  await page.toggle("only-warnings");
+  const warnedRows = await page.eval(shownRows);
+  check(same(warnedRows, warnedNames.filter((name) => drafting.includes(name))), "\"with warnings\" on a module page", warnedRows.join(" "));
+  await page.eval(`scrollTo(0, 0)`);
+  await page.screenshot(path.join(shots, "module-filters.png"));
+
+  // -- Layout: names break only between their words, and nothing runs off the page.
+  const layout = `(() => { const cut = [], narrow = []; let names = 0;
+    for (const b of document.querySelectorAll(".defaults > .r:not([hidden]) b")) {
+      names++;
+      const width = b.getBoundingClientRect().width;
+      if (width < MIN) narrow.push(b.textContent + " " + width.toFixed(0) + "px");
+      for (const node of b.childNodes) {
+        if (node.nodeType !== Node.TEXT_NODE) continue;
+        const range = document.createRange(); range.selectNodeContents(node);
+        if (range.getClientRects().length > 1) cut.push(b.textContent + " at " + node.textContent);
+      }
+    }
+    return {names, cut: cut.length, cuts: cut.slice(0, 3), narrow: narrow.length, narrows: narrow.slice(0, 3),
+            overflow: document.documentElement.scrollWidth - innerWidth}; })()`;
+  for (const [width, min] of [[1280, 300], [420, 300]]) {
+    const sized = await Page.open(browser, width, 900);
+    await sized.go(path.join(site, "Drafting.html"));
+    const result = await sized.eval(layout.replace("MIN", String(min)));
+    check(result.names === drafting.length && result.cut === 0 && result.narrow === 0 && result.overflow <= 0,
+          `at ${width} pixels every name is at least ${min} pixels wide and breaks only between words, with no sideways scrolling`,
+          JSON.stringify(result));
+    if (width === 420) {
+      await sized.type("arrow");
+      await sized.screenshot(path.join(shots, "narrow-module.png"));
+      await sized.go(path.join(site, "index.html"));
+      await sized.type("hole tip");
+      const index = await sized.eval(`({overflow: document.documentElement.scrollWidth - innerWidth, hits: document.querySelectorAll("a.hit").length})`);
+      check(index.hits > 0 && index.overflow <= 0, "at 420 pixels the index and its hits fit the width", JSON.stringify(index));
+      await sized.screenshot(path.join(shots, "narrow-index.png"));
+    }
+  }
 
   // -- Line samples: one element node per element of the pattern.
   const builtIn = { DASHED: 2, PHANTOM: 6, CENTER_LINE: 4, DOTTED: 2, LONG_DASHED: 2, DOTTED_DASHED: 4 };
@@ -389,12 +540,14 @@ async function run(browser) {
         JSON.stringify(dashes));
   await page.screenshot(path.join(shots, "fonts-show.png"));
 
-  // -- The size of the whole catalogue and the time to the first filter result.
+  // -- The size of the whole catalogue and the time to the first result.
   const size = siteSize(site);
   console.log(`site with defaults: ${size.files.length} files, ${kib(size.total)}; largest ${size.files[0].name} ${kib(size.files[0].bytes)}`);
   const scale = siteSize(scaleSite);
   const largest = scale.files.find((f) => f.name.endsWith(".html"));
-  console.log(`scale site: ${scale.files.length} files, ${kib(scale.total)}; largest page ${largest.name} ${kib(largest.bytes)}`);
+  const index = scale.files.find((f) => f.name === "search-index.js");
+  console.log(`scale site: ${scale.files.length} files, ${kib(scale.total)}; largest page ${largest.name} ${kib(largest.bytes)}; ` +
+              `search index ${kib(index.bytes)}`);
   const loadMs = await page.go(path.join(scaleSite, largest.name));
   const rows = await page.eval(`document.querySelectorAll(".defaults > .r").length`);
   const firstFilter = await timeFirstFilter(page, "a");
@@ -403,8 +556,16 @@ async function run(browser) {
   check(firstFilter.screenMs < 500, "the first filter result of the largest page shows within 500 ms", `${firstFilter.screenMs.toFixed(1)} ms`);
   await page.go(path.join(scaleSite, "index.html"));
   const indexFilter = await timeFirstFilter(page, "d");
-  console.log(`scale index: first search result on screen ${indexFilter.screenMs.toFixed(1)} ms after the key`);
+  console.log(`scale index: first search result on screen ${indexFilter.screenMs.toFixed(1)} ms after the key (script ${indexFilter.scriptMs} ms)`);
   check(indexFilter.screenMs < 500, "the first search result of the index shows within 500 ms", `${indexFilter.screenMs.toFixed(1)} ms`);
+
+  // The screenshots the README shows.
+  if (args.docs) {
+    for (const [shot, name] of [["module-search.png", "reference-module.png"], ["index-ranking.png", "reference-ranking.png"],
+                                ["module-filters.png", "reference-filters.png"], ["narrow-module.png", "reference-narrow.png"]])
+      copyFileSync(path.join(shots, shot), path.join(args.docs, name));
+    console.log(`screenshots copied to ${args.docs}`);
+  }
 }
 
 // From the input event of one key to the frame after the filter drew.

@@ -1,11 +1,13 @@
 // The reference of the catalogue: texts escaped for pages and scripts, load
 // targets named by block and offset, what an entry shows, a site's values and
 // warnings, and line fonts read from the library's element tables.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "prefbase/blocks.h"
 #include "prefbase/linefont.h"
@@ -47,6 +49,25 @@ size_t count_of(const std::string& text, const std::string& part)
     return count;
 }
 
+// The search index as the page script reads it.
+nlohmann::json index_of(const Site& site)
+{
+    const std::string script = search_index_script(site);
+    const std::string start = "window.PREFBASE_INDEX=";
+    EXPECT_EQ(script.rfind(start, 0), 0u);
+    return nlohmann::json::parse(script.substr(start.size(), script.rfind(';') - start.size()));
+}
+
+nlohmann::json index_entry(const nlohmann::json& index, const std::string& module, const std::string& name)
+{
+    for (const nlohmann::json& shown : index["m"])
+        if (shown["n"] == module)
+            for (const nlohmann::json& entry : shown["e"])
+                if (entry[0] == name)
+                    return entry;
+    return nullptr;
+}
+
 // ---- Texts ----------------------------------------------------------------------
 
 TEST(ReferenceText, MarkupAndBrokenBytesNeverReachAPageAsMarkup)
@@ -68,6 +89,25 @@ TEST(ReferenceText, MarkupAndBrokenBytesNeverReachAPageAsMarkup)
         EXPECT_EQ(html_escape(c.text), c.html) << c.text;
         EXPECT_EQ(script_string(c.text), c.script) << c.text;
     }
+}
+
+TEST(ReferenceText, NamesBreakOnlyBetweenTheirWords)
+{
+    struct Case {
+        std::string name, html;
+    } cases[] = {
+        {"Model_HoleTipAngle", "Model_<wbr>Hole<wbr>Tip<wbr>Angle"},
+        {"Drafting_arrowSize_EU", "Drafting_<wbr>arrow<wbr>Size_<wbr>EU"},
+        {"MdlCmp_IdentFacesPart1Display", "Mdl<wbr>Cmp_<wbr>Ident<wbr>Faces<wbr>Part1<wbr>Display"},
+        {"DFM_XYZValue", "DFM_<wbr>XYZValue"}, // a run of capitals stays one word
+        {"__a", "_<wbr>_<wbr>a"},
+        {"Q", "Q"},
+        {"", ""},
+        {"x<b>_y", "x&lt;b&gt;_<wbr>y"},                   // markup escaped, words still found
+        {"\xC3\xA9T_\xFF", "\xC3\xA9T_<wbr>\xEF\xBF\xBD"}, // never inside a UTF-8 sequence
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(name_html(c.name), c.html) << c.name;
 }
 
 TEST(ReferenceText, ElementIdsKeepPlainNamesAndEncodeTheRestWithoutCollisions)
@@ -196,10 +236,24 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
     EXPECT_TRUE(metric->changed);
     EXPECT_FALSE(find_entry(site, "Drafting_arrowSize_EU")->changed); // 0.1250 is the built-in 0.125
 
+    // A text that gives no value is refused: the built-in value loads, so it is no change.
+    struct Refused {
+        const char* name;
+        bool refused;
+        std::string refusal;
+    } refusals[] = {
+        {"Drafting_angularSuppressZeros", true, "not a keyword of this default"},
+        {"Drafting_frameSize", true, "not a number"},
+        {"Drafting_arrowSize_MU", false, ""},
+    };
+    for (const Refused& c : refusals) {
+        const reference::Entry* entry = find_entry(site, c.name);
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->refused, c.refused) << c.name;
+        EXPECT_EQ(entry->refusal, c.refusal) << c.name;
+        EXPECT_EQ(entry->changed, !c.refused) << c.name;
+    }
     const reference::Entry* zeros = find_entry(site, "Drafting_angularSuppressZeros");
-    ASSERT_NE(zeros, nullptr);
-    EXPECT_FALSE(zeros->changed); // a keyword that does not convert loads the built-in value
-    EXPECT_FALSE(find_entry(site, "Drafting_frameSize")->changed); // nor does a real without digits
     ASSERT_EQ(zeros->warnings.size(), 1u);
     EXPECT_EQ(zeros->warnings[0].rfind("Value [everyZero] is not a member of the set [\"displayZeros\"", 0), 0u);
     for (const reference::Entry& entry : module_of(site, "Drafting").entries)
@@ -215,10 +269,22 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
     std::string drafting = module_page_html(site, module_of(site, "Drafting"));
     EXPECT_EQ(drafting.find(markup), std::string::npos);
     EXPECT_NE(drafting.find("&lt;script&gt;window.x=1&lt;/script&gt;"), std::string::npos);
-    EXPECT_NE(drafting.find("<div class=\"r chg\" id=\"Drafting_arrowSize_MU\">"), std::string::npos);
+    EXPECT_NE(drafting.find("<div class=\"r chg w\" id=\"Drafting_arrowSize_MU\">"), std::string::npos);
     EXPECT_NE(drafting.find("(set 2 times)"), std::string::npos);
+    EXPECT_NE(drafting.find("<code class=\"refused\">everyZero</code><span class=\"mark ref-mark\">refused</span>"
+                            "<small>not a keyword of this default; in use: <code>displayZeros</code>, the built-in "
+                            "value</small>"),
+              std::string::npos);
+    EXPECT_NE(drafting.find("id=\"only-warnings\""), std::string::npos);
+    // The index carries what the filters need: the value set, changed (1), with warnings (2).
+    nlohmann::json index = index_of(site);
+    EXPECT_EQ(index_entry(index, "Drafting", "arrowSize_MU"),
+              nlohmann::json::parse(R"(["arrowSize_MU","3.175",-1,"acom +184","6",3])"));
+    nlohmann::json suppress = index_entry(index, "Drafting", "angularSuppressZeros");
+    EXPECT_EQ(suppress[4], "everyZero");
+    EXPECT_EQ(suppress[5], 2);
     std::string undeclaredPage = module_page_html(site, module_of(site, "New"));
-    EXPECT_EQ(undeclaredPage.find("<b>"), std::string::npos);
+    EXPECT_EQ(undeclaredPage.find("<b>bold"), std::string::npos);
     EXPECT_NE(undeclaredPage.find("&lt;b&gt;bold&lt;/b&gt;"), std::string::npos);
     // The site's font definition, as the engine loaded it, symbols and all.
     ASSERT_EQ(site.fonts.size(), 2u);
@@ -241,16 +307,42 @@ TEST(ReferenceSite, WritesEveryPageAndAnIndexOfEveryName)
     for (const WrittenFile& file : files)
         EXPECT_EQ(std::filesystem::file_size(dir.path() / "site" / file.name), file.bytes) << file.name;
 
-    std::string index = search_index_script(site);
-    size_t declared = 0;
-    for (const reference::Module& module : site.modules)
-        declared += module.entries.size();
-    // One quoted name per default (module names are quoted too).
-    EXPECT_EQ(count_of(index, "\""), 2 * (declared + site.modules.size()));
-    EXPECT_NE(index.find("\"arrowSize_EU\""), std::string::npos);
+    // Every declared name once, in declaration order; a repeated declaration
+    // adds its place to the first.
+    nlohmann::json index = index_of(site);
+    ASSERT_EQ(index["m"].size(), site.modules.size());
+    for (size_t m = 0; m < site.modules.size(); ++m) {
+        const reference::Module& module = site.modules[m];
+        std::vector<std::string> names, indexed;
+        for (const reference::Entry& entry : module.entries)
+            if (std::find(names.begin(), names.end(), entry.fullName) == names.end())
+                names.push_back(entry.fullName);
+        for (const nlohmann::json& entry : index["m"][m]["e"])
+            indexed.push_back(module.name + "_" + entry[0].get<std::string>());
+        EXPECT_EQ(indexed, names) << module.name;
+    }
+    EXPECT_EQ(index_entry(index, "Drafting", "arrowSize_EU"),
+              nlohmann::json::parse(R"(["arrowSize_EU","0.125",-1,"acom +184"])"));
+    nlohmann::json zeros = index_entry(index, "Drafting", "angularSuppressZeros");
+    EXPECT_EQ(zeros.size(), 3u); // no place, nothing set
+    EXPECT_EQ(index["k"][zeros[2].get<size_t>()].get<std::string>().rfind("displayZeros ", 0), 0u);
+    std::vector<std::string> sets = index["k"];
+    std::sort(sets.begin(), sets.end());
+    EXPECT_EQ(std::adjacent_find(sets.begin(), sets.end()), sets.end()) << "a keyword set written twice";
+
+    // A name declared again with another place is found by either.
+    Site repeated;
+    reference::Entry first, again;
+    first.fullName = again.fullName = "QK_twice";
+    first.place = "cdcom +8";
+    again.place = "drawui +12";
+    repeated.modules = {{"QK", {first, again}}};
+    EXPECT_EQ(index_of(repeated)["m"][0]["e"], nlohmann::json::parse(R"([["twice","",-1,"cdcom +8 drawui +12"]])"));
+
     std::string page = index_page(site);
     EXPECT_EQ(page.find("http:"), std::string::npos);
     EXPECT_EQ(page.find("https:"), std::string::npos);
+    EXPECT_EQ(page.find("id=\"only-changed\""), std::string::npos); // no filters without a site's values
 }
 
 // ---- Line fonts ---------------------------------------------------------------------

@@ -33,6 +33,16 @@ size_t sequence_length(std::string_view text, size_t at)
 
 bool is_control(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
 
+bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_small_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Whether a word of a name starts at byte `at` (not the first): only ASCII
+// bytes decide, so a boundary never falls inside a UTF-8 sequence.
+bool word_starts_at(std::string_view name, size_t at)
+{
+    return name[at - 1] == '_' || (is_small_or_digit(name[at - 1]) && is_capital(name[at]));
+}
+
 } // namespace
 
 std::string valid_utf8(std::string_view text)
@@ -78,6 +88,19 @@ std::string html_escape(std::string_view text)
         }
     }
     return escaped;
+}
+
+std::string name_html(std::string_view name)
+{
+    const std::string valid = valid_utf8(name);
+    std::string html;
+    size_t word = 0;
+    for (size_t at = 1; at < valid.size(); ++at)
+        if (word_starts_at(valid, at)) {
+            html += html_escape(std::string_view(valid).substr(word, at - word)) + "<wbr>";
+            word = at;
+        }
+    return html + html_escape(std::string_view(valid).substr(word));
 }
 
 std::string script_string(std::string_view text)

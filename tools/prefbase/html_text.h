@@ -17,6 +17,13 @@ std::string valid_utf8(std::string_view text);
 // Text content or a quoted attribute value of HTML or SVG: & < > " ' escaped.
 std::string html_escape(std::string_view text);
 
+// A default's name escaped for a page, with a line-break opportunity (<wbr>)
+// before each word but the first, so that a narrow column breaks the name
+// only between words. A word starts after '_' and at a capital letter that
+// follows a small letter or a digit ("Drafting_" "arrow" "Size_" "EU"); the
+// page script ranks search hits by the same words.
+std::string name_html(std::string_view name);
+
 // A double-quoted string of a script, safe inside a page as well: quotes,
 // backslashes, < > &, controls and the JavaScript line separators escaped.
 std::string script_string(std::string_view text);

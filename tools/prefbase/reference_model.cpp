@@ -14,6 +14,7 @@
 #include "engine_tool.h"
 #include "prefbase/defaults.h"
 #include "prefbase/linefont.h"
+#include "template_text.h"
 
 namespace prefbase::tool::reference {
 namespace {
@@ -153,8 +154,7 @@ std::string target_text(Declared entry)
         return place + ", bits " + std::to_string(target.first_bit) + ".." + std::to_string(target.last_bit);
     case PREFBASE_TARGET_TEXT:
         return place + ", " + std::to_string(target.capacity) + " characters (length at " +
-               (target.length_offset >= 0 ? place_text(target.block, target.length_offset) : "library storage") +
-               ")";
+               (target.length_offset >= 0 ? place_text(target.block, target.length_offset) : "library storage") + ")";
     default:
         return {};
     }
@@ -171,6 +171,49 @@ void add_setting(Entry& entry, const prefbase_setting_s& setting)
     entry.loaded = setting.text;
     entry.line = setting.last.line;
     entry.file = setting.last.path ? setting.last.path : "";
+}
+
+// Why loading gives `text` no value, by the conversion rule of the type.
+std::string refusal_of(Declared entry, const std::string& text)
+{
+    if (text.empty())
+        return "an empty value gives none";
+    switch (entry->type) {
+    case QK_VALUE:
+    case QK_VALUE_BF:
+        return "not a keyword of this default";
+    case QK_COLOR:
+        return entry->keywords ? "neither a keyword of this default nor a colour number 1 to 216"
+                               : "not a colour number 1 to 216";
+    case QK_FINTEGER:
+    case QK_FINTEGER_BF:
+    case QK_FREAL:
+    case QK_ANGLE:
+        return "not a number";
+    case QK_LIST:
+    case QK_DIR_LIST:
+        return "no items";
+    default:
+        return "gives no " + type_name(entry->type);
+    }
+}
+
+// A text that gives no value is refused, unless it is what a template writes
+// for the built-in value (an empty text for an empty one included): the
+// built-in value that loads is then what the file meant.
+bool refuses(Declared entry, const std::string& text)
+{
+    return prefbase_value_converts(entry, text.c_str()) == 0 && text != template_value(entry).text &&
+           !(text.empty() && entry->built_in[0] == '\0');
+}
+
+void add_conversion(Entry& entry, Declared declared)
+{
+    entry.refused = entry.set && refuses(declared, entry.loaded);
+    if (entry.refused)
+        entry.refusal = refusal_of(declared, entry.loaded);
+    else
+        entry.changed = entry.set && differs_from_built_in(declared, entry.loaded);
 }
 
 using Warnings = std::unordered_map<Declared, std::vector<std::string>>;
@@ -214,6 +257,8 @@ Entry entry_of(Declared declared)
     entry.unitNote = unit_note(declared);
     entry.platformNote = platform_note(declared);
     entry.target = target_text(declared);
+    if (declared->target.kind != PREFBASE_TARGET_NONE)
+        entry.place = place_text(declared->target.block, declared->target.offset);
     entry.loads = declared->target.kind != PREFBASE_TARGET_NONE && declared->platform != PREFBASE_PLATFORM_OTHER;
     return entry;
 }
@@ -258,9 +303,8 @@ Site collect_site(const std::vector<DefaultsFile>* files)
         for (Declared declared : declared_defaults({module})) {
             Entry entry = entry_of(declared);
             if (site.withDefaults) {
-                prefbase_setting_s setting = setting_of(declared);
-                add_setting(entry, setting);
-                entry.changed = entry.set && differs_from_built_in(declared, setting.text);
+                add_setting(entry, setting_of(declared));
+                add_conversion(entry, declared);
                 if (auto found = validation.warnings.find(declared); found != validation.warnings.end())
                     entry.warnings = found->second;
             }

@@ -44,15 +44,20 @@ struct Entry {
     std::string unitNote; // which unit rule loads or answers it
     std::string platformNote;
     std::string target; // block, offset and layout; "" when never written
+    std::string place;  // block and offset alone ("acom +184"), for the search
     bool loads = false; // loading writes the target on this platform
 
     // Only with defaults files.
     bool set = false;
     int setCount = 0;
-    std::string loaded; // the value text the engine holds
+    std::string loaded; // the value text the files set last
     std::string file;   // path of the file that set it last
     int line = 0;
     bool changed = false; // set to something other than the built-in value
+    // The text gives the default no value, so the engine loads the built-in
+    // value instead; `refusal` says why in words.
+    bool refused = false;
+    std::string refusal;
     std::vector<std::string> warnings;
 };
 

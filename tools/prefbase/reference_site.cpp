@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "html_text.h"
@@ -35,6 +36,19 @@ std::string module_nav(const Site& site, const std::string& here)
     return nav + "<a class=\"carry\" href=\"fonts.html\">line fonts</a></nav>";
 }
 
+// The search box ('/' reaches it, Enter opens the first hit) and, with a
+// site's values, the filters that keep only changed defaults or those with
+// warnings.
+std::string search_controls(const Site& site)
+{
+    std::string html = "<input id=\"q\" type=\"search\" placeholder=\"Search: name, value, keyword, block (/)\" "
+                       "autocomplete=\"off\" spellcheck=\"false\" aria-label=\"Search the defaults\">";
+    if (site.withDefaults)
+        html += "<span class=\"only\"><label><input type=\"checkbox\" id=\"only-changed\"> changed</label>"
+                "<label><input type=\"checkbox\" id=\"only-warnings\"> with warnings</label></span>";
+    return html + "<span id=\"count\"></span>";
+}
+
 std::string page_start(const Site& site, const std::string& title, const std::string& kind, const std::string& module)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
@@ -47,9 +61,7 @@ std::string page_start(const Site& site, const std::string& title, const std::st
                        ">\n<header><h1><a class=\"carry\" href=\"index.html\">prefbase reference</a>" +
                        (kind == "index" ? std::string() : " &rsaquo; " + html_escape(title)) + "</h1>";
     if (kind != "fonts")
-        html += "<input id=\"q\" type=\"search\" placeholder=\"Filter: name, value, keyword, block...\" "
-                "autocomplete=\"off\" spellcheck=\"false\" aria-label=\"Filter the defaults\"><span id=\"count\">"
-                "</span>";
+        html += search_controls(site);
     return html + module_nav(site, module) + "</header>\n<main>\n";
 }
 
@@ -62,6 +74,12 @@ std::string page_end(bool script)
 }
 
 // ---- Rows -------------------------------------------------------------------
+//
+// A row has three cells, five with a site's values: the name with what
+// describes the default folded under it (type, load target, twins), the
+// built-in value, the allowed values, and then the loaded value with its
+// origin and what validation says. The style sheet lays the cells out as
+// columns on a wide screen and as a labelled card on a narrow one.
 
 std::string relation(const Bound& bound)
 {
@@ -92,36 +110,40 @@ std::string allowed_cell(const Entry& entry)
 
 std::string twin_link(const Twin& twin)
 {
-    if (twin.fullName.empty())
-        return {};
     std::string suffix = twin.fullName.substr(twin.fullName.rfind('_'));
     if (!twin.declared)
-        return "<small>no " + html_escape(suffix) + " twin declared</small>";
+        return "no " + html_escape(suffix) + " twin declared";
     return "<a class=\"twin\" href=\"#" + element_id(twin.fullName) + "\">" + html_escape(suffix) + " twin</a>";
 }
 
-std::string twins_cell(const Entry& entry)
+// A line for each twin, with the unit or platform rule that loads the default.
+std::string twin_lines(const Entry& entry)
 {
-    std::string cell;
+    std::string lines;
     auto add = [&](const std::string& note, const Twin& twin) {
         if (note.empty() && twin.fullName.empty())
             return;
-        cell += (cell.empty() ? "" : "<br>") + twin_link(twin);
-        if (!note.empty())
-            cell += " <small>" + html_escape(note) + "</small>";
+        std::string link = twin.fullName.empty() ? "" : twin_link(twin);
+        lines += "<small>" + link + (link.empty() || note.empty() ? "" : " &middot; ") + html_escape(note) + "</small>";
     };
     add(entry.unitNote, entry.unitTwin);
     add(entry.platformNote, entry.platformTwin);
-    return cell;
+    return lines;
 }
 
-std::string target_cell(const Entry& entry)
+std::string target_text(const Entry& entry)
 {
     if (entry.target.empty())
-        return "<small>query only</small>";
+        return "query only";
     if (!entry.loads)
         return "<span class=\"off\">" + html_escape(entry.target) + "</span>";
     return html_escape(entry.target);
+}
+
+std::string name_cell(const Entry& entry)
+{
+    return "<div><b>" + name_html(entry.fullName) + "</b><small>" + html_escape(entry.type) + " &middot; " +
+           target_text(entry) + "</small>" + twin_lines(entry) + "</div>";
 }
 
 std::string file_name(const std::string& path)
@@ -130,18 +152,29 @@ std::string file_name(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string loaded_cells(const Entry& entry)
+std::string origin_line(const Entry& entry)
 {
-    if (!entry.set)
-        return "<div class=\"v\"><small>not set</small></div><div></div>";
-    std::string value = "<div class=\"v\">" + code(entry.loaded) +
-                        (entry.changed ? "<span class=\"chg-mark\">changed</span>" : "") + "</div>";
     std::string origin = entry.file.empty() ? "line " + std::to_string(entry.line)
                                             : file_name(entry.file) + ":" + std::to_string(entry.line);
-    std::string where =
-        "<div>" + html_escape(origin) +
-        (entry.setCount > 1 ? " <small>(set " + std::to_string(entry.setCount) + " times)</small>" : "") + "</div>";
-    return value + where;
+    return "<small>" + html_escape(origin) +
+           (entry.setCount > 1 ? " (set " + std::to_string(entry.setCount) + " times)" : "") + "</small>";
+}
+
+// The value the files set, marked when it changes the default; a text that
+// gives no value is shown refused, beside the built-in value the engine
+// loads in its place and the reason.
+std::string loaded_cell(const Entry& entry)
+{
+    if (!entry.set)
+        return "<div class=\"v\"><small>not set</small></div>";
+    if (entry.refused) {
+        std::string inUse = entry.builtIn.empty() ? "(empty)" : code(entry.builtIn);
+        return "<div class=\"v\"><code class=\"refused\">" + html_escape(entry.loaded) +
+               "</code><span class=\"mark ref-mark\">refused</span><small>" + html_escape(entry.refusal) +
+               "; in use: " + inUse + ", the built-in value</small>" + origin_line(entry) + "</div>";
+    }
+    return "<div class=\"v\">" + code(entry.loaded) +
+           (entry.changed ? "<span class=\"mark chg-mark\">changed</span>" : "") + origin_line(entry) + "</div>";
 }
 
 std::string validation_cell(const Entry& entry, bool validated)
@@ -156,31 +189,33 @@ std::string validation_cell(const Entry& entry, bool validated)
     return cell + "</ul></div>";
 }
 
+// What the filter "with warnings" keeps: a default that validation warns
+// about, or whose value the engine refuses (some types are never validated).
+bool has_warnings(const Entry& entry) { return !entry.warnings.empty() || entry.refused; }
+
 std::string row(const Site& site, const Module& module, const Entry& entry)
 {
     bool validated = module.name != "New" && module.name != "LoadOptions";
-    // Name and built-in value are set in the monospaced face by the style
-    // sheet (first and third cell), which saves markup on every row.
-    std::string html = "<div class=\"r" + std::string(entry.changed ? " chg" : "") + "\" id=\"" +
-                       element_id(entry.fullName) + "\"><div>" + html_escape(entry.fullName) + "</div><div>" +
-                       html_escape(entry.type) + "</div><div>" + html_escape(entry.builtIn) + "</div><div>" +
-                       allowed_cell(entry) + "</div><div>" + twins_cell(entry) + "</div><div>" + target_cell(entry) +
-                       "</div>";
+    // The built-in value (second cell) is set in the monospaced face by the
+    // style sheet, which saves markup on every row.
+    std::string html = "<div class=\"r" + std::string(entry.changed ? " chg" : "") + (has_warnings(entry) ? " w" : "") +
+                       "\" id=\"" + element_id(entry.fullName) + "\">" + name_cell(entry) + "<div>" +
+                       html_escape(entry.builtIn) + "</div><div>" + allowed_cell(entry) + "</div>";
     if (site.withDefaults)
-        html += loaded_cells(entry) + validation_cell(entry, validated);
+        html += loaded_cell(entry) + validation_cell(entry, validated);
     return html + "</div>\n";
 }
 
 // The rows are a grid of divisions rather than a table: a row off screen
 // is neither laid out nor painted (content-visibility), which keeps a page of
-// thousands of defaults quick to open and to filter.
+// thousands of defaults quick to open and to filter, and the search can
+// reorder rows by rank without moving them.
 std::string rows_start(const Site& site)
 {
     std::string html = "<div class=\"defaults" + std::string(site.withDefaults ? " loaded" : "") +
-                       "\"><div class=\"hd\"><div>Default</div><div>Type</div><div>Built-in value</div>"
-                       "<div>Allowed values</div><div>Twins</div><div>Load target</div>";
+                       "\"><div class=\"hd\"><div>Default</div><div>Built-in value</div><div>Allowed values</div>";
     if (site.withDefaults)
-        html += "<div>Loaded value</div><div>Set by</div><div>Validation</div>";
+        html += "<div>Loaded value</div><div>Validation</div>";
     return html + "</div>\n";
 }
 
@@ -311,23 +346,95 @@ void write_file(const std::filesystem::path& path, const std::string& text, std:
     written.push_back({path.filename().string(), text.size()});
 }
 
+// ---- Search index -------------------------------------------------------------
+//
+// The index is a script that sets one JSON value (so that it opens from the
+// file system, where a page cannot fetch JSON). What the search of the pages looks in, per default: its name without
+// the module prefix, the built-in value, its keywords (a number into the shared list of keyword sets), the block and
+// offset it loads into, the value the files set when it reads differently from the built-in one, and flags (1: changed,
+// 2: with warnings) for the filters. A repeated declaration adds its place to the first one's.
+
+struct IndexEntry {
+    std::string name, builtIn;
+    long keywords = -1;
+    std::string place, loaded;
+    int flags = 0;
+    std::string id; // only when the page script cannot derive it from the name
+};
+
+long keyword_set(const Entry& entry, std::map<std::string, size_t>& sets)
+{
+    if (entry.keywords.empty())
+        return -1;
+    std::string text;
+    for (const Keyword& keyword : entry.keywords)
+        text += (text.empty() ? "" : " ") + keyword.text;
+    return static_cast<long>(sets.emplace(text, sets.size()).first->second);
+}
+
+std::vector<IndexEntry> index_entries(const Module& module, std::map<std::string, size_t>& keywordSets)
+{
+    std::vector<IndexEntry> entries;
+    std::map<std::string, size_t> first;
+    size_t prefix = module.name == "New" ? 0 : module.name.size() + 1;
+    for (const Entry& entry : module.entries) {
+        auto [at, fresh] = first.emplace(entry.fullName, entries.size());
+        if (!fresh) {
+            IndexEntry& repeated = entries[at->second];
+            if (!entry.place.empty() && repeated.place.find(entry.place) == std::string::npos)
+                repeated.place += (repeated.place.empty() ? "" : " ") + entry.place;
+            continue;
+        }
+        IndexEntry shown;
+        shown.name = entry.fullName.substr(std::min(prefix, entry.fullName.size()));
+        shown.builtIn = entry.builtIn;
+        shown.keywords = keyword_set(entry, keywordSets);
+        shown.place = entry.place;
+        if (entry.set && entry.loaded != entry.builtIn)
+            shown.loaded = entry.loaded;
+        shown.flags = (entry.changed ? 1 : 0) | (has_warnings(entry) ? 2 : 0);
+        if (valid_utf8(entry.fullName) != entry.fullName)
+            shown.id = element_id(entry.fullName);
+        entries.push_back(std::move(shown));
+    }
+    return entries;
+}
+
+// An entry as a script array; fields at their defaults are left off its end.
+std::string index_entry_script(const IndexEntry& entry)
+{
+    std::vector<std::string> fields = {script_string(entry.name),      script_string(entry.builtIn),
+                                       std::to_string(entry.keywords), script_string(entry.place),
+                                       script_string(entry.loaded),    std::to_string(entry.flags),
+                                       script_string(entry.id)};
+    const std::vector<std::string> unset = {"", "\"\"", "-1", "\"\"", "\"\"", "0", "\"\""};
+    while (fields.size() > 1 && fields.back() == unset[fields.size() - 1])
+        fields.pop_back();
+    std::string script = "[";
+    for (size_t i = 0; i < fields.size(); ++i)
+        script += (i ? "," : "") + fields[i];
+    return script + "]";
+}
+
 } // namespace
 
 std::string module_page(const std::string& module) { return module + ".html"; }
 
 std::string index_page(const Site& site)
 {
-    std::string html = page_start(site, "Index", "index", "");
+    // The hits come first, where they show without scrolling on any screen.
+    std::string html = page_start(site, "Index", "index", "") + "<div id=\"results\"></div>\n";
     size_t declared = 0;
     for (const Module& module : site.modules)
         if (module.name != "New")
             declared += module.entries.size();
     html += "<p>" + std::to_string(declared) + " declared defaults in " + std::to_string(site.modules.size()) +
-            " modules. Type in the search box to find defaults by name in every module; on a module page it "
-            "filters the rows by any text they show. <a class=\"carry\" href=\"fonts.html\">Line fonts</a> are "
-            "drawn on their own page.</p>\n";
+            " modules. The search finds defaults in every module by name, value, keyword and block +offset, "
+            "every word anywhere in any case; the best names come first: the exact name, names that begin with "
+            "a word, names with it as a whole word, names that hold it, then the other matches. Press / to "
+            "search and Enter to open the first hit. On a module page it filters and ranks the rows by any text "
+            "they show. <a class=\"carry\" href=\"fonts.html\">Line fonts</a> are drawn on their own page.</p>\n";
     html += files_list(site);
-    html += "<div id=\"results\"></div>\n";
     html += modules_table(site);
     html += blocks_list();
     return html + page_end(true);
@@ -358,19 +465,23 @@ std::string fonts_page(const Site& site)
 
 std::string search_index_script(const Site& site)
 {
-    // Names without their module prefix; an entry carries its element id
-    // only when the page script could not derive it from the name.
-    std::string script = "window.PREFBASE_INDEX={m:[";
+    // Keyword sets are shared by many defaults: each is written once.
+    std::map<std::string, size_t> keywordSets;
+    std::vector<std::vector<IndexEntry>> modules;
+    for (const Module& module : site.modules)
+        modules.push_back(index_entries(module, keywordSets));
+
+    std::vector<std::string> sets(keywordSets.size());
+    for (const auto& [text, number] : keywordSets)
+        sets[number] = text;
+    std::string script = "window.PREFBASE_INDEX={\"k\":[";
+    for (size_t i = 0; i < sets.size(); ++i)
+        script += (i ? "," : "") + script_string(sets[i]);
+    script += "],\"m\":[";
     for (size_t m = 0; m < site.modules.size(); ++m) {
-        const Module& module = site.modules[m];
-        script += (m ? ",\n" : "\n") + std::string("{n:") + script_string(module.name) + ",e:[";
-        size_t prefix = module.name == "New" ? 0 : module.name.size() + 1;
-        for (size_t i = 0; i < module.entries.size(); ++i) {
-            const std::string& full = module.entries[i].fullName;
-            std::string name = script_string(full.substr(std::min(prefix, full.size())));
-            bool derivable = valid_utf8(full) == full;
-            script += (i ? "," : "") + (derivable ? name : "[" + name + "," + script_string(element_id(full)) + "]");
-        }
+        script += (m ? ",\n" : "\n") + std::string("{\"n\":") + script_string(site.modules[m].name) + ",\"e\":[";
+        for (size_t i = 0; i < modules[m].size(); ++i)
+            script += (i ? ",\n" : "\n") + index_entry_script(modules[m][i]);
         script += "]}";
     }
     return script + "\n]};\n";
