@@ -110,30 +110,33 @@ function wordStart(name,at){if(at===0)return true;var p=name.charCodeAt(at-1),c=
 return p===95||(c>=65&&c<=90&&((p>=97&&p<=122)||(p>=48&&p<=57)));}
 function wordEnd(name,at){return at>=name.length||name.charCodeAt(at)===95||wordStart(name,at);}
 function nameTier(word,item){var lower=item.lower;
-if(lower.startsWith(word)||(item.inner&&lower.startsWith(word,item.inner)))return 1;
+if(lower.startsWith(word)||(item.inner&&item.short.startsWith(word)))return 1;
 var tier=0;for(var at=lower.indexOf(word);at>=0;at=lower.indexOf(word,at+1)){
 if(!wordStart(item.name,at)){if(!tier)tier=4;continue;}
 if(wordEnd(item.name,at+word.length))return 2;tier=3;}
 return tier;}
 function rank(s,item){if((item.flags&s.flags)!==s.flags)return -1;if(!s.words.length)return 0;
-if(item.lower===s.text||(item.inner&&item.lower.slice(item.inner)===s.text))return 0;
+if(item.lower===s.text||item.short===s.text)return 0;
 var worst=0,sum=0;for(var i=0;i<s.words.length;i++){var tier=nameTier(s.words[i],item);
 if(!tier){if(item.other.indexOf(s.words[i])<0)return -1;tier=5;}if(tier>worst)worst=tier;sum+=tier;}
 return worst*1e6+sum*1e3+Math.min(item.name.length-item.inner,999);}
 function search(list,s){var hits=[];for(var i=0;i<list.length;i++){var key=rank(s,list[i]);if(key>=0)hits.push({item:list[i],key:key,at:i});}
 hits.sort(function(a,b){return a.key-b.key||a.at-b.at;});return hits;}
+function matches(s,item){if((item.flags&s.flags)!==s.flags)return false;
+for(var i=0;i<s.words.length;i++)if(item.lower.indexOf(s.words[i])<0&&item.other.indexOf(s.words[i])<0)return false;return true;}
+function hitsPerModule(s){var n={};for(var i=0;i<items.length;i++)if(matches(s,items[i]))n[items[i].module]=(n[items[i].module]||0)+1;return n;}
 
 // What is searched: the index of every module, and a module page's rows.
 function indexItems(){if(items)return items;items=[];
 index.m.forEach(function(mod){var prefix=mod.n==="New"?"":mod.n+"_";
 mod.e.forEach(function(e){var name=prefix+e[0],fields=[e[1]||"",e[2]>=0?index.k[e[2]]:"",e[3]||"",e[4]||""];
-items.push({module:mod.n,name:name,lower:name.toLowerCase(),inner:prefix.length,fields:fields,
+var lower=name.toLowerCase();items.push({module:mod.n,name:name,lower:lower,short:lower.slice(prefix.length),inner:prefix.length,fields:fields,
 other:fields.join("\n").toLowerCase(),flags:e[5]||0,id:e[6]||idOf(name)});});});
 return items;}
 function rowItems(){if(rows)return rows;var inner=here==="New"?0:here.length+1;
 rows=Array.prototype.map.call(document.querySelectorAll(".defaults>.r"),function(r){var name=r.firstChild.firstChild.textContent;
-return{row:r,name:name,lower:name.toLowerCase(),inner:inner,other:r.textContent.toLowerCase(),
-flags:(r.classList.contains("chg")?CHANGED:0)|(r.classList.contains("w")?WARNINGS:0),place:-1};});
+var lower=name.toLowerCase();return{row:r,name:name,lower:lower,short:lower.slice(inner),inner:inner,other:r.textContent.toLowerCase(),
+flags:(r.classList.contains("chg")?CHANGED:0)|(r.classList.contains("w")?WARNINGS:0),place:-1,order:""};});
 return rows;}
 function idOf(name){var out="",bytes=new TextEncoder().encode(name);for(var i=0;i<bytes.length;i++){var b=bytes[i],c=String.fromCharCode(b);
 out+=/[A-Za-z0-9_.\-]/.test(c)?c:"~"+(b<16?"0":"")+b.toString(16).toUpperCase();}return out||"~";}
@@ -145,7 +148,7 @@ var t=p.toString();return t?"?"+t:"";}
 function withQuery(href){var at=href.indexOf("#"),hash=at<0?"":href.slice(at),base=(at<0?href:href.slice(0,at)).split("?")[0];return base+state()+hash;}
 function link(text,href){var a=document.createElement("a");a.textContent=text;a.href=withQuery(href);return a;}
 function carry(){var links=document.querySelectorAll("a.carry");for(var i=0;i<links.length;i++)links[i].href=withQuery(links[i].getAttribute("href"));}
-function perModule(box,hits,skip){var n={};hits.forEach(function(h){n[h.item.module]=(n[h.item.module]||0)+1;});var first=true;
+function perModule(box,n,skip){var first=true;
 index.m.forEach(function(mod){if(!n[mod.n]||mod.n===skip)return;if(!first)box.appendChild(document.createTextNode(", "));first=false;
 box.appendChild(link(mod.n+" ("+n[mod.n]+")",mod.n+".html"));});return !first;}
 
@@ -153,12 +156,12 @@ box.appendChild(link(mod.n+" ("+n[mod.n]+")",mod.n+".html"));});return !first;}
 function filterRows(s){var list=rowItems(),on=active(s),hits=on?search(list,s):[],ranked=s.words.length>0,i;
 for(i=0;i<list.length;i++)list[i].place=-1;for(i=0;i<hits.length;i++)hits[i].item.place=i;
 for(i=0;i<list.length;i++){var it=list[i],show=!on||it.place>=0,order=ranked&&show&&it.place<RANKED?String(it.place-RANKED):"";
-if(it.row.hidden===show)it.row.hidden=!show;if(it.row.style.order!==order)it.row.style.order=order;}
+if(it.row.hidden===show)it.row.hidden=!show;if(it.order!==order)it.row.style.order=it.order=order;}
 firstHit=hits.length?hits[0].item.row:null;
 count.textContent=on?hits.length+" of "+list.length+" defaults":list.length+" defaults";}
 function elsewhere(s){var box=document.getElementById("elsewhere");if(!box)return;box.textContent="";if(!active(s))return;
 box.appendChild(document.createTextNode("Matches in other modules: "));
-if(!perModule(box,search(indexItems(),s),here))box.textContent="";}
+indexItems();if(!perModule(box,hitsPerModule(s),here))box.textContent="";}
 
 // The index: the ranked hits of every module.
 var FIELDS=["built-in value","keyword","loads into","set to"];
@@ -172,7 +175,8 @@ return FIELDS[f]+" "+(text.length>80?text.slice(0,77)+"...":text);}}return "";}
 function results(s){var box=document.getElementById("results");box.textContent="";firstHit=null;
 if(!active(s)){count.textContent="";return;}
 var hits=search(indexItems(),s);count.textContent=hits.length+(hits.length===1?" matching default":" matching defaults");
-var per=document.createElement("p");per.className="note";perModule(per,hits,"");box.appendChild(per);
+var n={};hits.forEach(function(h){n[h.item.module]=(n[h.item.module]||0)+1;});
+var per=document.createElement("p");per.className="note";perModule(per,n,"");box.appendChild(per);
 var list=document.createElement("ol");hits.slice(0,LIMIT).forEach(function(h){var f=h.item,li=document.createElement("li");
 var a=link("",f.module+".html#"+f.id);a.className="hit";nameNode(a,f.name);li.appendChild(a);li.appendChild(document.createTextNode(" "));
 var m=document.createElement("small");m.textContent=f.module;li.appendChild(m);

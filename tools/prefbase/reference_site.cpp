@@ -1,6 +1,6 @@
 // Writing the reference pages. Every text from the catalogue, the defaults
-// files or a font definition goes through html_escape (pages) or
-// script_string (the search index).
+// files or a font definition goes through html_escape or name_html (pages)
+// or script_string (the search index).
 #include "reference_site.h"
 
 #include <cerrno>
