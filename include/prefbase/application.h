@@ -1,4 +1,10 @@
-/* Typed answers to single modeling defaults (the Solids module) for the
+/* Errors: every cdUIask* that reads a default starts the engine when it has
+ * not started, and so may raise what cdUIgetDefault raises
+ * (prefbase/defaults.h: CDUI_ERROR_DEFAULTS_FILE, and the preference
+ * manager's errors when it is enabled). cdUIask_mnt_tree_mode,
+ * cdUIaskTMPGRIDdefaults, the rebuild settings and uu334 raise nothing.
+ *
+ * Typed answers to single modeling defaults (the Solids module) for the
  * modeling application, the rebuild settings, and a search of integer lists
  * for older callers.
  *

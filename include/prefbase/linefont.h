@@ -5,7 +5,11 @@
  * Line fonts are numbered 1 to 7 (1 solid, 2 dashed, 3 phantom, 4
  * centerline, 5 dotted, 6 long dashed, 7 dotted dashed). Fonts 2 to 7 are
  * definable; inside this family they are addressed by their definable font
- * number 1 to 6, the line font number minus one. */
+ * number 1 to 6, the line font number minus one.
+ *
+ * Errors: the functions of this family report through their LFD_status_t
+ * or platform codes and raise nothing of their own; only running out of
+ * memory raises, as anywhere. */
 #ifndef PREFBASE_LINEFONT_H
 #define PREFBASE_LINEFONT_H
 
