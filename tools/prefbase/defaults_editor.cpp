@@ -139,6 +139,26 @@ std::vector<int> lines_setting(const Reading& reading, const std::string& name)
     return found;
 }
 
+// The spans of the settings at `colonLines`, in file order, each line in
+// one span at most: two settings may share a line, or one's value run on
+// into the line of the next.
+std::vector<Span> spans_of(const std::vector<Line>& lines, const std::vector<int>& colonLines)
+{
+    std::vector<Span> spans;
+    for (int colonLine : colonLines) {
+        if (colonLine < 1 || colonLine > static_cast<int>(lines.size()))
+            continue; // the check against the reader refuses the edit
+        Span span = span_from_colon(lines, colonLine);
+        if (!spans.empty() && span.first <= spans.back().last) {
+            spans.back().last = std::max(spans.back().last, span.last);
+            spans.back().comment.clear();
+        } else {
+            spans.push_back(span);
+        }
+    }
+    return spans;
+}
+
 // The line end new lines take: the file's own.
 std::string line_end_of(const std::vector<Line>& lines)
 {
@@ -199,7 +219,10 @@ DefaultsEdit set_entry(const std::string& text, const std::string& name, const s
         expected.entries.emplace_back(name, value);
         edit.written.push_back({static_cast<int>(lines.size()), entry});
     } else {
-        Span span = span_from_colon(lines, settings.back());
+        std::vector<Span> spans = spans_of(lines, {settings.back()});
+        if (spans.empty())
+            return refused(text, "the reader places the entry outside the file's lines: edit the file by hand");
+        Span span = spans.back();
         for (int line = span.first; line <= span.last; ++line)
             edit.removed.push_back({line, lines[line - 1].body});
         std::string written = leading_blanks(lines[span.first - 1].body) + entry + span.comment;
@@ -226,14 +249,13 @@ DefaultsEdit unset_entry(const std::string& text, const std::string& name)
     Reading expected = reading;
     std::erase_if(expected.entries, [&](const auto& entry) { return entry.first == name; });
     DefaultsEdit edit;
+    std::vector<Span> spans = spans_of(lines, lines_setting(reading, name));
+    for (const Span& span : spans)
+        for (int line = span.first; line <= span.last; ++line)
+            edit.removed.push_back({line, lines[line - 1].body});
     // From the last, so that the lines before keep their numbers.
-    std::vector<int> settings = lines_setting(reading, name);
-    for (auto setting = settings.rbegin(); setting != settings.rend(); ++setting) {
-        Span span = span_from_colon(lines, *setting);
-        for (int line = span.last; line >= span.first; --line)
-            edit.removed.insert(edit.removed.begin(), {line, lines[line - 1].body});
-        lines.erase(lines.begin() + span.first - 1, lines.begin() + span.last);
-    }
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+        lines.erase(lines.begin() + span->first - 1, lines.begin() + span->last);
     edit.text = joined(lines);
     return checked(text, std::move(edit), expected);
 }
