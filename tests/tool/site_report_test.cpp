@@ -53,7 +53,7 @@ struct Mistake {
 const Mistake kMistakes[] = {
     {"no colon", "main.dft", "Drafting_arrowSize_MU=5\n", "dropped-line", "no colon"},
     {"a value that does not convert where no test says so", "main.dft", "Drafting_crosshatchAngle: steep\n",
-     "no-conversion", "\"steep\" is no QK Angle"},
+     "no-conversion", "\"steep\" gives no QK Angle (not a number)"},
     {"an undeclared name", "main.dft", "Drafting_arowSize_EU: 0.2\n", "undeclared",
      "declared by no table; did you mean Drafting_arrowSize_EU"},
     {"a continuation that does not continue", "main.dft", "    more of the value\n", "dropped-line",
@@ -167,7 +167,7 @@ TEST(GetSaysWhy, RefusedValuesUndeclaredNamesAndTheValueAlone)
     EXPECT_EQ(refused.status, 0);
     EXPECT_EQ(refused.out, "0.7853981633974483\nfrom the built-in value of Drafting_crosshatchAngle: the files set "
                            "\"steep\" (" +
-                               cam + ", line " + std::to_string(line) + "), which does not convert to a QK Angle\n");
+                               cam + ", line " + std::to_string(line) + "), which gives no QK Angle (not a number)\n");
 
     Outcome undeclared = run_tool(with_defaults({"get", "Drafting_arowSize"}, site.directory()));
     EXPECT_EQ(undeclared.status, 0);

@@ -127,6 +127,36 @@ bool differs_from_built_in(Declared entry, const std::string& value)
     return value != template_value(entry).text;
 }
 
+bool refuses(Declared entry, const std::string& text)
+{
+    return prefbase_value_converts(entry, text.c_str()) == 0 && text != template_value(entry).text &&
+           !(text.empty() && entry->built_in[0] == '\0');
+}
+
+std::string refusal_of(Declared entry, const std::string& text)
+{
+    if (text.empty())
+        return "an empty value gives none";
+    switch (entry->type) {
+    case QK_VALUE:
+    case QK_VALUE_BF:
+        return "not a keyword of this default";
+    case QK_COLOR:
+        return entry->keywords ? "neither a keyword of this default nor a colour number 1 to 216"
+                               : "not a colour number 1 to 216";
+    case QK_FINTEGER:
+    case QK_FINTEGER_BF:
+    case QK_FREAL:
+    case QK_ANGLE:
+        return "not a number";
+    case QK_LIST:
+    case QK_DIR_LIST:
+        return "no items";
+    default:
+        return "gives no " + type_name(entry->type);
+    }
+}
+
 std::string type_name(int type) { return prefbase_type_name(type); }
 
 namespace {

@@ -107,6 +107,15 @@ std::string location(const prefbase_place_s& place);
 // that no defaults file can carry exactly.
 bool differs_from_built_in(Declared entry, const std::string& value);
 
+// Whether the files' text for a default is refused: it gives no value, so
+// the built-in value loads instead, although the text means one. What a
+// template writes for the built-in value (an empty text for an empty one
+// included) is no refusal: the built-in value is what the file meant.
+bool refuses(Declared entry, const std::string& text);
+// Why loading gives `text` no value, by the conversion rule of its type:
+// "not a number", "not a keyword of this default", ...
+std::string refusal_of(Declared entry, const std::string& text);
+
 // The text of a value as the report shows a type: "Freal", ...
 std::string type_name(int type);
 

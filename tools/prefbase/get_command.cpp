@@ -216,12 +216,10 @@ Known answering_name(const std::vector<std::string>& names, int type)
 std::string refusal(Declared entry)
 {
     prefbase_setting_s setting = setting_of(entry);
-    if (setting.set_count == 0)
+    if (setting.set_count == 0 || !refuses(entry, setting.text))
         return {};
-    if (setting.text[0] == '\0')
-        return ": the files set it empty (" + describe_place(setting.last) + ")";
     return ": the files set \"" + std::string(setting.text) + "\" (" + describe_place(setting.last) +
-           "), which does not convert to a " + type_name(entry->type);
+           "), which gives no " + type_name(entry->type) + " (" + refusal_of(entry, setting.text) + ")";
 }
 
 std::string origin_of(int result, const Known& answered, int type)

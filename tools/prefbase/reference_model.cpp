@@ -14,7 +14,6 @@
 #include "engine_tool.h"
 #include "prefbase/defaults.h"
 #include "prefbase/linefont.h"
-#include "template_text.h"
 
 namespace prefbase::tool::reference {
 namespace {
@@ -171,40 +170,6 @@ void add_setting(Entry& entry, const prefbase_setting_s& setting)
     entry.loaded = setting.text;
     entry.line = setting.last.line;
     entry.file = setting.last.path ? setting.last.path : "";
-}
-
-// Why loading gives `text` no value, by the conversion rule of the type.
-std::string refusal_of(Declared entry, const std::string& text)
-{
-    if (text.empty())
-        return "an empty value gives none";
-    switch (entry->type) {
-    case QK_VALUE:
-    case QK_VALUE_BF:
-        return "not a keyword of this default";
-    case QK_COLOR:
-        return entry->keywords ? "neither a keyword of this default nor a colour number 1 to 216"
-                               : "not a colour number 1 to 216";
-    case QK_FINTEGER:
-    case QK_FINTEGER_BF:
-    case QK_FREAL:
-    case QK_ANGLE:
-        return "not a number";
-    case QK_LIST:
-    case QK_DIR_LIST:
-        return "no items";
-    default:
-        return "gives no " + type_name(entry->type);
-    }
-}
-
-// A text that gives no value is refused, unless it is what a template writes
-// for the built-in value (an empty text for an empty one included): the
-// built-in value that loads is then what the file meant.
-bool refuses(Declared entry, const std::string& text)
-{
-    return prefbase_value_converts(entry, text.c_str()) == 0 && text != template_value(entry).text &&
-           !(text.empty() && entry->built_in[0] == '\0');
 }
 
 void add_conversion(Entry& entry, Declared declared)

@@ -9,7 +9,6 @@
 #include <set>
 #include <tuple>
 
-#include "template_text.h"
 
 namespace prefbase::tool {
 namespace {
@@ -100,24 +99,16 @@ std::string path_of(const prefbase_place_s& place) { return place.path ? place.p
 // the report says so only when the default's test catches it.
 void check_conversion(Declared entry, const prefbase_setting_s& setting, std::vector<SiteFinding>& findings)
 {
-    if (prefbase_value_converts(entry, setting.text) != 0)
+    if (!refuses(entry, setting.text))
         return;
     int problems = 0;
     if (prefbase_check_value(entry, setting.text, nullptr, nullptr, &problems) == PREFBASE_OK && problems > 0)
         return; // validation reports it
-    std::string value = setting.text;
-    if (value.empty() && entry->built_in[0] == '\0')
-        return; // empty as built, nothing else loads
-    if (value == template_value(entry).text)
-        return;
     std::string builtIn = entry->built_in[0] ? "\"" + std::string(entry->built_in) + "\"" : "(empty)";
-    std::string problem = value.empty() ? entry->full_name + std::string(": the empty value gives no ") +
-                                              type_name(entry->type) + "; the built-in value " + builtIn +
-                                              " is used"
-                                        : entry->full_name + std::string(": \"") + value + "\" is no " +
-                                              type_name(entry->type) + "; the built-in value " + builtIn +
-                                              " is used";
-    findings.push_back({"no-conversion", path_of(setting.last), setting.last.line, entry->full_name, problem});
+    std::string text = setting.text[0] ? "\"" + std::string(setting.text) + "\"" : "the empty value";
+    findings.push_back({"no-conversion", path_of(setting.last), setting.last.line, entry->full_name,
+                        entry->full_name + std::string(": ") + text + " gives no " + type_name(entry->type) + " (" +
+                            refusal_of(entry, setting.text) + "); the built-in value " + builtIn + " is used"});
 }
 
 // A site's files may serve both platforms, so setting another platform's
