@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -83,14 +84,24 @@ struct TranslatorTable {
     SettingsTable entries;
     bool loaded = false;                    // a file was read into it
     std::optional<std::string> defaultFile; // last default settings file read
+    // The file last read into the table (by its identity) and the keys set
+    // since: a write back to that file applies these to the file as it is
+    // then, so that another process's changes to other keys are kept.
+    std::optional<std::string> source;
+    std::set<std::string> changedKeys;
 };
 
 // The table of a translator code; null outside 0..13. Paired codes share.
 TranslatorTable* translator_table(int code);
 
-// Writes the table of `code` to `file` safely (see ReplacementFile); false
-// when it was not written whole.
-bool write_settings_file(int code, const char* file);
+// Why an entry cannot be written so that it reads back as it is (a line
+// break, a '=' in the key, blanks the reader trims, ...); empty when it can.
+std::string unwritable_entry_reason(const std::string& key, const std::string& value);
+
+// Writes the table of `code` to `file` safely (see files::write_whole_file)
+// under the file's update lock: empty when it was written whole, else why
+// not, and the file is as it was.
+std::string write_settings_file(int code, const char* file);
 
 // Runs the default loader of the table of `code` (which must be valid).
 void load_default_settings(int code);
