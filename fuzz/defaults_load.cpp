@@ -40,8 +40,8 @@ constexpr size_t kWholeCatalogueEvery = 32;
 constexpr size_t kUndeclaredNames = 1000;
 
 // The value types whose answer is a number (an int or a double).
-constexpr QKUI_CD_t kNumericTypes[] = {QK_FINTEGER, QK_FREAL, QK_VALUE, QK_FINTEGER_BF, QK_VALUE_BF, QK_ANGLE,
-                                       QK_COLOR};
+constexpr QKUI_CD_t kNumericTypes[] = {QK_FINTEGER, QK_FREAL, QK_VALUE, QK_FINTEGER_BF,
+                                       QK_VALUE_BF, QK_ANGLE, QK_COLOR};
 
 struct Pair {
     std::string name;

@@ -28,16 +28,8 @@ struct Translator {
 
 // One row per translator; the row's position is its table's.
 inline constexpr Translator kTranslators[] = {
-    {{DEXUI_IGES_IMPORT, DEXUI_IGES_IMPORT},
-     "QK_IGESImport_SettingsFile",
-     "IGES_DIR",
-     "igesimport.def",
-     true},
-    {{DEXUI_IGES_EXPORT, DEXUI_IGES_EXPORT},
-     "QK_IGESExport_SettingsFile",
-     "IGES_DIR",
-     "igesexport.def",
-     true},
+    {{DEXUI_IGES_IMPORT, DEXUI_IGES_IMPORT}, "QK_IGESImport_SettingsFile", "IGES_DIR", "igesimport.def", true},
+    {{DEXUI_IGES_EXPORT, DEXUI_IGES_EXPORT}, "QK_IGESExport_SettingsFile", "IGES_DIR", "igesexport.def", true},
     {{DEXUI_DXFDWG, DEXUI_DXFDWG_ALT}, "QK_DXFDWG_SettingsFile", "DXFDWG_DIR", "dxfdwg.def", true},
     {{DEXUI_STEP203_IMPORT, DEXUI_STEP203_IMPORT},
      "QK_STEP203Import_SettingsFile",
@@ -59,17 +51,9 @@ inline constexpr Translator kTranslators[] = {
      "STEP214QK_DIR",
      "qkstep214.def",
      true},
-    {{DEXUI_CATIAV5_IMPORT, DEXUI_CATIAV5_EXPORT},
-     "QK_CATIAV5_SettingsFile",
-     "QKII_CATIAV5_DIR",
-     "catiav5.def",
-     false},
+    {{DEXUI_CATIAV5_IMPORT, DEXUI_CATIAV5_EXPORT}, "QK_CATIAV5_SettingsFile", "QKII_CATIAV5_DIR", "catiav5.def", false},
     {{DEXUI_PROE_IMPORT, DEXUI_PROE_IMPORT}, "QK_ZRPROE_SettingsFile", "QKII_ZRPROE_DIR", "zrproe.def", true},
-    {{DEXUI_CATIAV4_IMPORT, DEXUI_CATIAV4_EXPORT},
-     "QK_CATIAV4_SettingsFile",
-     "QKII_CATIA_DIR",
-     "catiav4.def",
-     false},
+    {{DEXUI_CATIAV4_IMPORT, DEXUI_CATIAV4_EXPORT}, "QK_CATIAV4_SettingsFile", "QKII_CATIA_DIR", "catiav4.def", false},
     {{DEXUI_QKTO2D, DEXUI_QKTO2D}, "QK_QKTO2D_SettingsFile", "QKTO2D_DIR", "qkto2d.def", true},
 };
 inline constexpr size_t kTranslatorCount = std::size(kTranslators);

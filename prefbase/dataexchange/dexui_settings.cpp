@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "prefbase/dataexchange/dexui_internal.h"
+#include "prefbase/dexui.h"
 #include "prefbase/files/replacement_file.h"
 #include "prefbase/files/update_lock.h"
-#include "prefbase/dexui.h"
 #include "prefbase/platform/solra.h"
 
 namespace prefbase::dataexchange {
@@ -297,8 +297,7 @@ bool DexUI_GetSettingsValue(int code, char* key, char** value)
 void DexUI_WriteSettingsFile(int code, char* file)
 {
     if (std::string reason = write_settings_file(code, file); !reason.empty())
-        listUIprintf("Settings file %s was not written: %s.\n", file ? shown(file).c_str() : "(none)",
-                     reason.c_str());
+        listUIprintf("Settings file %s was not written: %s.\n", file ? shown(file).c_str() : "(none)", reason.c_str());
 }
 
 char* DexUI_writeTempSettingsFile(int code)

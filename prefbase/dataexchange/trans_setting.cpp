@@ -25,8 +25,7 @@ constexpr std::array<std::string_view, 16> kTextKeys = {
 };
 
 // Keys whose continuation lines are list items: the joint is marked.
-constexpr std::array<std::string_view, 3> kJointMarkedKeys = {"ENTER_START_SECTION", "QKI_SEARCH_DIRS",
-                                                              "COMMENTS"};
+constexpr std::array<std::string_view, 3> kJointMarkedKeys = {"ENTER_START_SECTION", "QKI_SEARCH_DIRS", "COMMENTS"};
 
 // A file starting with this is another kind of file and holds no settings.
 constexpr std::string_view kForeignHeader = "QKII/";
@@ -65,10 +64,7 @@ bool holds_settings_lines(const char* path)
     return count != 0 && std::string_view(head, count) != kForeignHeader;
 }
 
-void turn_separators_into_commas(std::string& value)
-{
-    std::replace(value.begin(), value.end(), kItemSeparator, ',');
-}
+void turn_separators_into_commas(std::string& value) { std::replace(value.begin(), value.end(), kItemSeparator, ','); }
 
 // A value whose last character other than a blank is ',' or '&' goes on in
 // the next line; ',' stays in the value, '&' and what follows it do not.

@@ -131,8 +131,7 @@ int write_in_place(const std::string& target, std::string_view text)
     return write_and_close(descriptor, text);
 }
 
-int write_by_rename(int descriptor, const std::string& temporary, const std::string& target,
-                    std::string_view text)
+int write_by_rename(int descriptor, const std::string& temporary, const std::string& target, std::string_view text)
 {
     int error = write_and_close(descriptor, text);
     if (error == 0 && system_calls().rename(temporary.c_str(), target.c_str()) != 0)

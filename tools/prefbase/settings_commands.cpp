@@ -265,8 +265,8 @@ std::string refusal_for_settings_file(const std::string& key, const std::string&
 {
     if (key.empty())
         return "no key given";
-    if (key.find('=') != std::string::npos || holds_line_break(key) || key.starts_with('#') ||
-        key.starts_with('!') || has_blank_end(key))
+    if (key.find('=') != std::string::npos || holds_line_break(key) || key.starts_with('#') || key.starts_with('!') ||
+        has_blank_end(key))
         return "a key of a translator settings file holds no '=' or line break, starts with no '#' or '!', "
                "and neither starts nor ends with a blank or tab";
     if (holds_line_break(value) || has_blank_end(value))
@@ -402,7 +402,8 @@ std::string refusal_for_store(const std::string& key, const std::string& value)
         return "no key given";
     if (key.find_first_of("=:!\r\n") != std::string::npos || key.back() == ' ')
         return "a key of a settings store holds no '=', ':', '!' or line break and ends with no blank";
-    if (value.find_first_of("!\r\n") != std::string::npos || value.find(TRANS_SETTING_ITEM_SEPARATOR) != std::string::npos)
+    if (value.find_first_of("!\r\n") != std::string::npos ||
+        value.find(TRANS_SETTING_ITEM_SEPARATOR) != std::string::npos)
         return "a value of a settings store holds no '!', line break or code 3";
     size_t last = value.find_last_not_of(' ');
     if (last != std::string::npos && (value[last] == ',' || value[last] == '&'))
@@ -609,14 +610,12 @@ void add_store_flag(CLI::App* command, SettingsArguments& arguments)
 
 void add_settings_commands(CLI::App& app, int& status)
 {
-    auto* settings =
-        app.add_subcommand("settings", "Show or change a translator settings file or settings store");
+    auto* settings = app.add_subcommand("settings", "Show or change a translator settings file or settings store");
     settings->require_subcommand(1);
     auto arguments = std::make_shared<SettingsArguments>();
 
-    auto* showCommand =
-        settings->add_subcommand("show", "Print the entries of FILE, one 'key<TAB>value' line "
-                                         "each, in the order the library keeps them");
+    auto* showCommand = settings->add_subcommand("show", "Print the entries of FILE, one 'key<TAB>value' line "
+                                                         "each, in the order the library keeps them");
     showCommand->add_option("FILE", arguments->file, "settings file")->required();
     add_store_flag(showCommand, *arguments);
     showCommand->callback([arguments, &status] { status = show(*arguments); });
