@@ -61,9 +61,11 @@ PREFBASE_API bool PXDENS_validate_density(double density, int units, double* val
 /* ---- Plot tolerance ---------------------------------------------------------
  * plot_ask_tolerance: the tolerance; the first call before any
  * plot_set_tolerance reads the default QK_plot_tolerance (0.001 when it
- * cannot be read). plot_set_tolerance stores the tolerance; a value below
- * PLOT_SMALLEST_TOLERANCE (or NaN), given or read, is stored as
- * PLOT_SMALLEST_TOLERANCE. */
+ * cannot be read). A positive finite value read is kept as it is, however
+ * small; zero, a negative value, an infinity or NaN read is unusable and
+ * stored as PLOT_SMALLEST_TOLERANCE. plot_set_tolerance stores the
+ * tolerance; a value below PLOT_SMALLEST_TOLERANCE (or NaN) given to it is
+ * stored as PLOT_SMALLEST_TOLERANCE. */
 #define PLOT_DEFAULT_TOLERANCE 0.001
 #define PLOT_SMALLEST_TOLERANCE 1e-6
 PREFBASE_API double plot_ask_tolerance(void);

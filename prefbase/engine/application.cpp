@@ -5,6 +5,8 @@
 
 #include "prefbase/application.h"
 #include "prefbase/defaults.h"
+#include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/modules/keyword_sets.h"
 #include "prefbase/platform/solra.h"
 
 namespace {
@@ -39,6 +41,27 @@ bool once_on(OnceSwitch& cache, const char* name)
         cache.read = true;
     }
     return cache.on;
+}
+
+// No table declares the switch of linked and extracted geometry: a text that
+// a file sets for it is kept among the undeclared defaults, which have no
+// keywords, so no typed query converts it. It reads as the other Solids
+// switches do: "on" (ignoring case) is on; "off", any other text and a
+// failed query are off.
+bool linked_extracted_on()
+{
+    const char* name = "Solids_usePartDefaultsForLinkedExtracted";
+    int value = 0;
+    if (query(name, QK_VALUE, &value) != CDUI_NOT_FOUND)
+        return value == kOn; // declared after all, or answered by the manager
+    const CD_definition_s* undeclared = prefbase::engine::find_default(name).definition;
+    if (undeclared == nullptr)
+        return false;
+    CD_definition_s onOff{};
+    onOff.type = QK_VALUE;
+    onOff.testData = const_cast<CD_keyword_s*>(prefbase::modules::keywords::kOnOneOffTwo);
+    int code = 0;
+    return prefbase::engine::keyword_to_integer(onOff, prefbase::engine::current_value(*undeclared), &code) && code == kOn;
 }
 
 // A mode the application may set. The first ask without a setting reads the
@@ -222,7 +245,11 @@ PREFBASE_API bool cdUIaskUseToolBodyFaceProperties(void)
 
 PREFBASE_API bool cdUIaskUsePartDefaultsForLinkedAndExtractedGeometry(void)
 {
-    return once_on(g_partDefaultsForLinked, "Solids_usePartDefaultsForLinkedExtracted");
+    if (!g_partDefaultsForLinked.read) {
+        g_partDefaultsForLinked.on = linked_extracted_on();
+        g_partDefaultsForLinked.read = true;
+    }
+    return g_partDefaultsForLinked.on;
 }
 
 PREFBASE_API bool cdUIaskQKMGRTransferablePFT(void)

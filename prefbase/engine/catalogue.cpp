@@ -1,6 +1,7 @@
 // The catalogue of modules: building the tables, finding defaults by name,
 // and the New module that keeps what no table declares.
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -111,6 +112,20 @@ CD_module_s* module_named(std::string_view name)
         if (name == module->name)
             return module;
     return nullptr;
+}
+
+int catalogue_position(const CD_module_s* module)
+{
+    for (int position = 0; position < kModuleCount; ++position)
+        if (module == &g_catalogue[position])
+            return position;
+    return -1;
+}
+
+int module_position(std::string_view name)
+{
+    CD_module_s* module = module_named(name);
+    return module ? catalogue_position(module) : -1;
 }
 
 int compare_names(const char* left, const char* right)
@@ -354,6 +369,25 @@ Found find_default(std::string_view fullName)
     if (CD_definition_s* hit = newModule.find(&newModule, whole.c_str()))
         return {hit, kNewModule};
     return {};
+}
+
+std::span<CD_definition_s> same_named(const Found& found)
+{
+    if (found.definition == nullptr || found.module < 0)
+        return {};
+    const CD_module_s& module = g_catalogue[found.module];
+    std::less<const CD_definition_s*> before;
+    for (int slot = 0; slot < 3; ++slot) {
+        CD_definition_s* table = module.tables[slot];
+        CD_definition_s* end = table ? table + module.counts[slot] : nullptr;
+        if (table == nullptr || before(found.definition, table) || !before(found.definition, end))
+            continue;
+        CD_definition_s* last = found.definition + 1;
+        while (last != end && compare_names(last->name, found.definition->name) == 0)
+            ++last;
+        return {found.definition, last};
+    }
+    return {found.definition, 1};
 }
 
 void reset_definitions(CD_definition_s* table, int count)

@@ -3,16 +3,13 @@
 #define PREFBASE_ENGINE_CATALOGUE_INTERNAL_H
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "prefbase/catalogue.h"
+#include "prefbase/engine/module_services.h"
 
 namespace prefbase::engine {
-
-// Number of modules in the catalogue; the array holds one more, empty-named
-// record that ends it.
-inline constexpr int kModuleCount = 20;
-inline constexpr int kNewModule = 0;
 
 // The catalogue, in its fixed order, ended by an empty-named record.
 CD_module_s* catalogue();
@@ -29,11 +26,15 @@ Found find_default(std::string_view fullName);
 // The generic find of every module: binary search over its three tables.
 CD_definition_s* find_in_module(CD_module_s* module, const char* name);
 
+// A module may declare a name more than once (one default serving several
+// features, each with its own target). The descriptors of the name that
+// `found` holds: the found one and those of the same name after it in its
+// table. What a file sets for the name, it sets for each of them.
+std::span<CD_definition_s> same_named(const Found& found);
+
 // Table mechanics for the module builders.
 void reset_definitions(CD_definition_s* table, int count);
 void sort_definitions(CD_definition_s* table, int count);
-// Resets and sorts `table` and makes it the module's table `slot`.
-void install_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
 // A process-lifetime copy of a table composed at build time.
 CD_definition_s* persist_table(const CD_definition_s* composed, int count);
 // Byte-order comparison of names, the sort and search key of every table.
@@ -47,6 +48,13 @@ void set_value(CD_definition_s& definition, const char* text, int line);
 
 // The type's text rule applied to `text`, result into `target`.
 bool convert(const CD_definition_s& definition, const char* text, void* target);
+
+// The rule applied to the value the files set, into `target`. A default
+// that no file set has no value of its own: its empty text never counts as
+// converted, not even where the keyword list holds the empty keyword, so
+// that it takes its built-in value. (The rule still runs, leaving in the
+// target what a failed conversion leaves.)
+bool convert_file_value(const CD_definition_s& definition, void* target);
 
 // The keyword rule of QK_VALUE, QK_VALUE_BF and QK_COLOR; false for others.
 bool keyword_to_integer(const CD_definition_s& definition, const char* text, int* out);

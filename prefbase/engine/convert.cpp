@@ -273,6 +273,12 @@ bool convert(const CD_definition_s& definition, const char* text, void* target)
     }
 }
 
+bool convert_file_value(const CD_definition_s& definition, void* target)
+{
+    bool converted = convert(definition, current_value(definition), target);
+    return converted && definition.setCount > 0;
+}
+
 bool keyword_to_integer(const CD_definition_s& definition, const char* text, int* out)
 {
     switch (definition.type) {

@@ -2,11 +2,14 @@
 #ifndef PREFBASE_ENGINE_ENGINE_INTERNAL_H
 #define PREFBASE_ENGINE_ENGINE_INTERNAL_H
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "prefbase/catalogue.h"
+#include "prefbase/engine/module_services.h"
 
 namespace prefbase::engine {
 
@@ -28,20 +31,42 @@ int typed_lookup(const char* fullName, int type, void* out);
 // Reads from the preference manager (when it replaces the defaults files).
 int preference_typed_read(const char* fullName, int type, void* out);
 int preference_text_read(const char* fullName, char* out);
+// The same text, unbounded; nothing in `out` when the read writes nothing.
+int preference_text(const char* fullName, std::optional<std::string>& out);
 
-// Prints one numbered warning of the validation report about `definition`,
-// whose name is shown after `prefix` (the module name and an underscore, or
-// nothing for New). `problem` may be null.
-void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem);
-// Told each warning of a validation run as it is reported, after it is
-// printed: the name prefix, the descriptor (may be null) and the problem (may
-// be null). An empty function stops the telling.
-using WarningObserver =
-    std::function<void(const char* prefix, const CD_definition_s* definition, const char* problem)>;
-void set_warning_observer(WarningObserver observer);
-// The prefix of the module being validated, for module check functions
-// that report through report_warning.
-const char* validation_prefix();
+// The answer of cdUIgetDefaultUF(name, unitRule, ...) as a string, with its
+// result. Starts the engine when it has not started.
+int default_text(const char* name, int unitRule, std::string& out);
+// Bytes, terminator included, of the longest text that cdUIgetDefaultUF may
+// copy for `name` under any unit rule: the text of the name or of its "_EU"
+// or "_MU" variant. Starts the engine when it has not started.
+size_t default_text_size(const char* name);
+
+// The current report mode of validation.
+int report_mode();
+// Whether any value was recorded (read from a file or given to cdUIupdate).
+bool values_recorded();
+
+// One finding of a validation run: a numbered warning, a note that the
+// report does not count, or (in the report mode that lists them) a default
+// that passed. `module` is the catalogue position of the module being
+// validated; `definition` and `problem` may be null.
+struct Finding {
+    enum class Kind { Warning, Note, Passed };
+    Kind kind = Kind::Warning;
+    int number = 0; // of a warning
+    int module = -1;
+    const char* prefix = "";
+    const CD_definition_s* definition = nullptr;
+    const char* problem = nullptr;
+};
+// Told each finding of a validation run as it is reported. An empty
+// function stops the telling.
+using FindingObserver = std::function<void(const Finding&)>;
+void set_finding_observer(FindingObserver observer);
+// Whether a validation run writes its report to the listing; a quiet run
+// only tells the observer. The listing is written unless told otherwise.
+void set_listing_quiet(bool quiet);
 // The problems that the default's validation test finds in `text`, in the
 // order the report would print them; nothing is printed or counted.
 std::vector<std::string> test_problems(CD_definition_s& definition, const char* text);

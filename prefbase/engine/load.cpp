@@ -38,7 +38,7 @@ void load_definition(const CD_module_s& module, const CD_definition_s& definitio
         preference_typed_read(fullName.c_str(), definition.type, definition.returnData);
         return;
     }
-    if (convert(definition, current_value(definition), definition.returnData))
+    if (convert_file_value(definition, definition.returnData))
         return;
     if (definition.defaultValue && *definition.defaultValue)
         convert(definition, definition.defaultValue, definition.returnData);

@@ -1,6 +1,7 @@
 // The preference manager as the source of default values, when it replaces
 // the defaults files.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,7 @@ std::string declared_text(const CD_definition_s& definition, const char* name)
     }
 }
 
-int undeclared_text(const char* name, char* out)
+int undeclared_text(const char* name, std::optional<std::string>& out)
 {
     const PMAN_pref_t* pref = PMAN_lookup_pref(name);
     if (pref == nullptr)
@@ -166,7 +167,7 @@ int undeclared_text(const char* name, char* out)
     std::string joined;
     for (int i = 0; i < count; ++i)
         joined += (i ? " " : "") + std::string(values[i]);
-    std::strcpy(out, joined.c_str());
+    out = std::move(joined);
     return CDUI_FROM_FILE;
 }
 
@@ -216,7 +217,7 @@ int preference_typed_read(const char* name, int type, void* out)
     }
 }
 
-int preference_text_read(const char* name, char* out)
+int preference_text(const char* name, std::optional<std::string>& out)
 {
     ensure_tables();
     const CD_definition_s* definition = find_default(name).definition;
@@ -225,14 +226,22 @@ int preference_text_read(const char* name, char* out)
     if (definition->type > kLastType)
         return CDUI_FROM_FILE;
     try {
-        std::string text = declared_text(*definition, name);
-        std::strcpy(out, text.c_str());
+        out = declared_text(*definition, name);
         return CDUI_FROM_FILE;
     } catch (const QKS::Error::Exception& error) {
         if (!PMAN_is_pman_error(error.askCode()))
             throw;
         return CDUI_NOT_FOUND;
     }
+}
+
+int preference_text_read(const char* name, char* out)
+{
+    std::optional<std::string> text;
+    int result = preference_text(name, text);
+    if (text)
+        std::strcpy(out, text->c_str());
+    return result;
 }
 
 } // namespace prefbase::engine

@@ -1,6 +1,8 @@
 // Typed queries of defaults by name, with the unit-rule, platform and
 // built-in value fallbacks.
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "prefbase/defaults.h"
@@ -80,6 +82,31 @@ int preference_text_lookup(const char* fullName, int, void* out)
     return preference_text_read(fullName, static_cast<char*>(out));
 }
 
+// The text query of one exact full name as cdUIgetDefaultUF makes it, into
+// a string (`out` is a std::string): the files' text or the built-in one, or
+// the manager's text.
+int text_lookup_unbounded(const char* fullName, int, void* out)
+{
+    auto& text = *static_cast<std::string*>(out);
+    if (PMAN_is_enabled()) {
+        std::optional<std::string> read;
+        int result = preference_text(fullName, read);
+        if (read)
+            text = std::move(*read);
+        return result;
+    }
+    Found found = find_default(fullName);
+    if (found.definition == nullptr)
+        return CDUI_NOT_FOUND;
+    const char* value = current_value(*found.definition);
+    if (*value != '\0') {
+        text = value;
+        return CDUI_FROM_FILE;
+    }
+    text = found.definition->defaultValue ? found.definition->defaultValue : "";
+    return CDUI_BUILT_IN;
+}
+
 void start_engine()
 {
     if (!engine_loaded())
@@ -108,12 +135,30 @@ int typed_lookup(const char* fullName, int type, void* out)
             return CDUI_NOT_FOUND;
         definition.type = type;
     }
-    if (convert(definition, current_value(definition), out))
+    if (convert_file_value(definition, out))
         return CDUI_FROM_FILE;
     if (definition.defaultValue == nullptr || *definition.defaultValue == '\0')
         return CDUI_NOT_FOUND;
     convert(definition, definition.defaultValue, out);
     return CDUI_BUILT_IN;
+}
+
+int default_text(const char* name, int unitRule, std::string& out)
+{
+    start_engine();
+    return lookup_with_unit_fallback(name, QK_NONE, unitRule, &out, text_lookup_unbounded);
+}
+
+size_t default_text_size(const char* name)
+{
+    start_engine();
+    size_t longest = 0;
+    for (int unitRule : {CDUI_UNITS_NONE, CDUI_UNITS_ENGLISH, CDUI_UNITS_METRIC}) {
+        std::string text;
+        text_lookup_unbounded(UnitSuffixed(name, unitRule).c_str(), QK_NONE, &text);
+        longest = std::max(longest, text.size());
+    }
+    return longest + 1;
 }
 
 } // namespace prefbase::engine

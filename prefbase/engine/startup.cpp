@@ -5,6 +5,7 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/engine/origins.h"
 #include "prefbase/engine/reader_internal.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/platform/vessa.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Set once the files were read (or the preference manager replaced them).
 bool g_loaded = false;
+// Set by the first value recorded, from a file or a caller.
+bool g_recorded = false;
 
 // Reads the seven files in table order; a missing, unreadable or directory
 // file stops here, keeping the files read before it.
@@ -23,6 +26,7 @@ void load_defaults_files()
     cdUIgetFileNames(files);
     for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
         CD_default_file_s& file = files[i];
+        StartupFile startupFile(i);
         if (CFI_is_directory(file.path))
             ERROR_raise(__FILE__, __LINE__, CDUI_ERROR_DEFAULTS_FILE, "Customer default file is a directory: %s\n",
                         file.path);
@@ -76,6 +80,7 @@ PREFBASE_API int cdUIloadFile(char* path)
     FILE* stream = nullptr;
     if (path == nullptr || !cdUIopenDatabase(path, &stream))
         return 0;
+    ReadingSource reading(path, -1);
     char* name = nullptr;
     char* value = nullptr;
     while (cdUIgetNameValue(stream, &name, &value))
@@ -89,17 +94,27 @@ PREFBASE_API void cdUIupdate(char* name, char* value, int line)
     if (name == nullptr)
         return;
     ensure_tables();
-    // A name that no table declares is kept in New, not rejected.
-    if (CD_definition_s* definition = find_default(name).definition) {
-        set_value(*definition, value, line);
+    g_recorded = true;
+    Found found = find_default(name);
+    if (found.definition == nullptr) {
+        // A name that no table declares is kept in New, not rejected.
+        CD_module_s& newModule = catalogue()[kNewModule];
+        newModule.add(&newModule, name, value ? value : "", line);
+        found = find_default(name);
+        if (found.definition)
+            record_origin(found.module, *found.definition, line, true);
         return;
     }
-    CD_module_s& newModule = catalogue()[kNewModule];
-    newModule.add(&newModule, name, value ? value : "", line);
+    for (CD_definition_s& definition : same_named(found)) {
+        bool first = definition.setCount == 0;
+        set_value(definition, value, line);
+        record_origin(found.module, definition, line, first);
+    }
 }
 
 } // extern "C"
 
 namespace prefbase::engine {
 bool engine_loaded() { return g_loaded; }
+bool values_recorded() { return g_recorded; }
 } // namespace prefbase::engine

@@ -24,11 +24,13 @@ struct ValidationState {
     bool warned = false;
     int reportMode = CDUI_REPORT_WARNINGS;
     int exitStatus = 1;
+    bool quiet = false;
     std::string prefix;
+    int module = -1; // catalogue position of the module being validated
     // While a test runs for test_problems, its problems go here instead of
     // to the report.
     std::vector<std::string>* captured = nullptr;
-    WarningObserver observer;
+    FindingObserver observer;
 };
 
 ValidationState g_state;
@@ -239,6 +241,14 @@ void run_test(CD_definition_s& definition, const char* text)
     }
 }
 
+// Whether two descriptors of one name declare the same test of the same
+// built-in value, so that checking one checks both.
+bool same_test(const CD_definition_s& left, const CD_definition_s& right)
+{
+    return left.type == right.type && left.test == right.test && left.testData == right.testData &&
+           compare_names(left.defaultValue, right.defaultValue) == 0;
+}
+
 void check_target_invariant(const CD_definition_s& definition)
 {
     if (MACH__checking_level == 0 || definition.returnData == nullptr)
@@ -249,8 +259,18 @@ void check_target_invariant(const CD_definition_s& definition)
                                "|| entry->type == QK_DIR_LIST))");
 }
 
+void tell(Finding::Kind kind, const char* prefix, const CD_definition_s* definition, const char* problem)
+{
+    if (g_state.observer)
+        g_state.observer({kind, kind == Finding::Kind::Warning ? g_state.warnings : 0, g_state.module,
+                          prefix ? prefix : "", definition, problem});
+}
+
 void confirm_passed(const CD_definition_s& definition)
 {
+    tell(Finding::Kind::Passed, g_state.prefix.c_str(), &definition, nullptr);
+    if (g_state.quiet)
+        return;
     if (definition.lineNumber != 0)
         listUIprintf("Customer Default [%s] on line %d passed validation.\n", definition.name,
                      definition.lineNumber);
@@ -258,24 +278,31 @@ void confirm_passed(const CD_definition_s& definition)
         listUIprintf("Customer Default [%s] passed validation.\n", definition.name);
 }
 
-void validate_definition(CD_definition_s& definition)
+// The checks of one descriptor. A repeat of a name declared more than once
+// in the module holds the same setting as the first of the name (a file sets
+// them together), so the name is counted once: only the first reports it
+// missing or set twice, and a repeat runs its test only when it declares
+// another one.
+void validate_definition(CD_definition_s& definition, const CD_definition_s* firstOfName)
 {
     g_state.warned = false;
     check_target_invariant(definition);
     const char* text = current_value(definition);
-    if (definition.setCount == 0)
+    bool repeat = firstOfName != nullptr;
+    if (definition.setCount == 0 && !repeat)
         warn(definition, "Default is missing from the file.");
-    if (definition.setCount > 0 && definition.test != QK_NO_TEST)
+    bool testRuns = definition.test != QK_NO_TEST && !(repeat && same_test(definition, *firstOfName));
+    if (definition.setCount > 0 && testRuns)
         run_test(definition, text);
     // The built-in value is checked too, unless it is the text just checked.
     bool builtIn = definition.defaultValue && *definition.defaultValue;
     bool justTested = definition.setCount > 0 && std::strcmp(definition.defaultValue ? definition.defaultValue : "",
                                                              text) == 0;
-    if (builtIn && definition.test != QK_NO_TEST && !justTested)
+    if (builtIn && testRuns && !justTested)
         run_test(definition, definition.defaultValue);
-    if (definition.setCount > 1)
+    if (definition.setCount > 1 && !repeat)
         warn(definition, "This is a duplicate record entry.");
-    if (!g_state.warned && g_state.reportMode == CDUI_REPORT_ALL)
+    if (!g_state.warned && !repeat && g_state.reportMode == CDUI_REPORT_ALL)
         confirm_passed(definition);
 }
 
@@ -291,18 +318,37 @@ void report_warning(const char* prefix, const CD_definition_s* definition, const
     ++g_state.warnings;
     const char* name = definition && definition->name ? definition->name : "";
     prefix = prefix ? prefix : "";
-    if (definition && definition->lineNumber != 0)
-        listUIprintf("Warning #%d: Customer Default [%s%s] on line %d:\n", g_state.warnings, prefix, name,
-                     definition->lineNumber);
-    else
-        listUIprintf("Warning #%d: Customer Default [%s%s]: \n", g_state.warnings, prefix, name);
-    if (problem)
-        listUIprintf("\t  Problem: %s\n", problem);
-    if (g_state.observer)
-        g_state.observer(prefix, definition, problem);
+    if (!g_state.quiet) {
+        if (definition && definition->lineNumber != 0)
+            listUIprintf("Warning #%d: Customer Default [%s%s] on line %d:\n", g_state.warnings, prefix, name,
+                         definition->lineNumber);
+        else
+            listUIprintf("Warning #%d: Customer Default [%s%s]: \n", g_state.warnings, prefix, name);
+        if (problem)
+            listUIprintf("\t  Problem: %s\n", problem);
+    }
+    tell(Finding::Kind::Warning, prefix, definition, problem);
 }
 
-void set_warning_observer(WarningObserver observer) { g_state.observer = std::move(observer); }
+void report_note(const char* prefix, const CD_definition_s* definition, const char* problem)
+{
+    // Checking a value outside a run (test_problems) reports nothing of it.
+    if (g_state.captured)
+        return;
+    prefix = prefix ? prefix : "";
+    if (!g_state.quiet) {
+        listUIprintf("Warning: Customer Default [%s%s] on line %d:\n", prefix,
+                     definition && definition->name ? definition->name : "", definition ? definition->lineNumber : 0);
+        listUIprintf("\t  Problem: %s\n", problem ? problem : "");
+    }
+    tell(Finding::Kind::Note, prefix, definition, problem);
+}
+
+void set_finding_observer(FindingObserver observer) { g_state.observer = std::move(observer); }
+
+void set_listing_quiet(bool quiet) { g_state.quiet = quiet; }
+
+int report_mode() { return g_state.reportMode; }
 
 const char* validation_prefix() { return g_state.prefix.c_str(); }
 
@@ -318,12 +364,20 @@ std::vector<std::string> test_problems(CD_definition_s& definition, const char* 
 void generic_validate(CD_module_s* module)
 {
     g_state.prefix = std::string(module->name) + "_";
+    g_state.module = catalogue_position(module);
     for (int slot = 0; slot < 3; ++slot) {
         CD_definition_s* table = module->tables[slot];
-        for (int i = 0; table && i < module->counts[slot]; ++i)
-            validate_definition(table[i]);
+        // Equal names stand together in a sorted table.
+        const CD_definition_s* firstOfName = nullptr;
+        for (int i = 0; table && i < module->counts[slot]; ++i) {
+            bool repeat = firstOfName != nullptr && compare_names(firstOfName->name, table[i].name) == 0;
+            if (!repeat)
+                firstOfName = &table[i];
+            validate_definition(table[i], repeat ? firstOfName : nullptr);
+        }
     }
     g_state.prefix.clear();
+    g_state.module = -1;
 }
 
 } // namespace prefbase::engine
@@ -340,10 +394,12 @@ PREFBASE_API void cdUIvalidate(void)
         if (module->validate)
             module->validate(module);
     if (g_state.warnings != 0) {
-        listUIprintf("Total number of warnings reported: %d\n", g_state.warnings);
+        if (!g_state.quiet)
+            listUIprintf("Total number of warnings reported: %d\n", g_state.warnings);
         g_state.exitStatus = 1;
     } else {
-        listUIprintf("Files are OK.\n");
+        if (!g_state.quiet)
+            listUIprintf("Files are OK.\n");
         g_state.exitStatus = 0;
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "prefbase/engine/module_services.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"
@@ -32,8 +33,8 @@ bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0;
 // the run's total and its exit status leave it out.
 void note_wide_item(const CD_definition_s& definition, std::string_view item)
 {
-    listUIprintf("Warning: Customer Default [%s%s] on line %d:\n", "DFM_", definition.name, definition.lineNumber);
-    listUIprintf("\t  Problem: Value[%s] takes up more than 10 characters\n", std::string(item).c_str());
+    std::string problem = "Value[" + std::string(item) + "] takes up more than 10 characters";
+    engine::report_note("DFM_", &definition, problem.c_str());
 }
 
 // Notes every blank-separated item of the text wider than kItemWidth; the

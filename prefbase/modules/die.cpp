@@ -25,7 +25,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "prefbase/engine/engine_internal.h"
+#include "prefbase/engine/module_services.h"
 #include "prefbase/modules/keyword_sets.h"
 #include "prefbase/modules/modules.h"
 #include "prefbase/modules/table_rows.h"

@@ -146,4 +146,6 @@ PREFBASE_API std::vector<QKS::UString>& cdUIaskModelReferenceSets()
     return sets;
 }
 
-extern "C" PREFBASE_API void cdUIclearFacetReferenceSet(void) { facet_set().text = QKS::UString(); }
+// Cleared counts as read: a later ask answers the empty string rather than
+// read the manager again.
+extern "C" PREFBASE_API void cdUIclearFacetReferenceSet(void) { facet_set() = {QKS::UString(), true}; }

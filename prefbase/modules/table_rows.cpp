@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/engine/module_services.h"
 #include "prefbase/platform/solra.h"
 
 namespace prefbase::modules {
@@ -26,18 +26,10 @@ std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)
     return count;
 }
 
-// The rows each module was installed from, by catalogue position.
+// The rows each module was installed from, and the row of each table entry,
+// by catalogue position.
 std::span<const Row> g_declared[engine::kModuleCount + 1];
-
-// -1 for a module record that is not one of the catalogue's (tests build
-// such records).
-int catalogue_position(const CD_module_s* module)
-{
-    for (int position = 0; position <= engine::kModuleCount; ++position)
-        if (module == &engine::catalogue()[position])
-            return position;
-    return -1;
-}
+std::span<const uint16_t> g_positions[engine::kModuleCount + 1];
 
 } // namespace
 
@@ -77,16 +69,24 @@ void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<
     engine::install_table(module, 0, composed, static_cast<int>(rows.size()));
     module->tables[1] = module->tables[2] = nullptr;
     module->counts[1] = module->counts[2] = 0;
-    if (int position = catalogue_position(module); position >= 0)
+    if (int position = engine::catalogue_position(module); position >= 0) {
         g_declared[position] = rows;
+        g_positions[position] = order;
+    }
 }
 
 std::span<const Row> declared_rows(std::string_view moduleName)
 {
     cdUIdbInit();
-    CD_module_s* module = engine::module_named(moduleName);
-    int position = module ? catalogue_position(module) : -1;
+    int position = engine::module_position(moduleName);
     return position >= 0 ? g_declared[position] : std::span<const Row>{};
+}
+
+std::span<const uint16_t> declared_positions(std::string_view moduleName)
+{
+    cdUIdbInit();
+    int position = engine::module_position(moduleName);
+    return position >= 0 ? g_positions[position] : std::span<const uint16_t>{};
 }
 
 } // namespace prefbase::modules

@@ -273,6 +273,10 @@ template <const auto& Rows> void install_rows(CD_module_s* module)
 // order (the table itself is sorted by name); builds the tables first. Empty
 // for a module without rows.
 std::span<const Row> declared_rows(std::string_view moduleName);
+// For each descriptor of the named module's table, in table order, the
+// position of the row it was composed from: entry i of the table is
+// declared at position declared_positions(...)[i]. Empty as declared_rows.
+std::span<const uint16_t> declared_positions(std::string_view moduleName);
 
 } // namespace prefbase::modules
 

@@ -1,4 +1,5 @@
 // The plot tolerance: read once from the defaults unless set first.
+#include <cmath>
 
 #include "prefbase/catalogue.h"
 #include "prefbase/defaults.h"
@@ -15,6 +16,15 @@ bool toleranceLoaded = false;
 void store_tolerance(double tolerance)
 {
     storedTolerance = tolerance >= PLOT_SMALLEST_TOLERANCE ? tolerance : PLOT_SMALLEST_TOLERANCE;
+    toleranceLoaded = true;
+}
+
+// A site may ask for a finer tolerance than a caller may set: any positive
+// finite value from the defaults is kept. Only what no plot can use is
+// replaced.
+void store_tolerance_from_defaults(double tolerance)
+{
+    storedTolerance = tolerance > 0.0 && std::isfinite(tolerance) ? tolerance : PLOT_SMALLEST_TOLERANCE;
     toleranceLoaded = true;
 }
 
@@ -37,7 +47,7 @@ extern "C" {
 PREFBASE_API double plot_ask_tolerance(void)
 {
     if (!toleranceLoaded)
-        store_tolerance(tolerance_from_defaults());
+        store_tolerance_from_defaults(tolerance_from_defaults());
     return storedTolerance;
 }
 

@@ -27,6 +27,7 @@ enum class Call {
     EditFreeFormSet,
     TransferablePft,
     PartialShading,
+    LinkedExtracted,
     Translucency,
     SuppressByExpression,
     ConfirmUponApply, // `argument` is the caller's flag before the call
@@ -82,6 +83,8 @@ int run(const Step& step, int line, bool& flag)
         return cdUIaskQKMGRTransferablePFT();
     case Call::PartialShading:
         return cdUIaskPartialShading();
+    case Call::LinkedExtracted:
+        return cdUIaskUsePartDefaultsForLinkedAndExtractedGeometry();
     case Call::Translucency:
         return cdUIaskTranslucency();
     case Call::SuppressByExpression:
@@ -159,6 +162,16 @@ const Sequence kSequences[] = {
      "Solids_partialShading: on\n",
      {ask(Call::PartialShading, 1), file("Solids_partialShading", "off"), ask(Call::PartialShading, 1)}},
     {"PartialShadingOffIsFalse", "Solids_partialShading: off\n", {ask(Call::PartialShading, 0)}},
+    // No table declares this switch; its text reads as the other switches'.
+    {"LinkedExtractedOnIsTrueReadOnce",
+     "Solids_usePartDefaultsForLinkedExtracted: ON\n",
+     {ask(Call::LinkedExtracted, 1), file("Solids_usePartDefaultsForLinkedExtracted", "off"),
+      ask(Call::LinkedExtracted, 1)}},
+    {"LinkedExtractedOffIsFalse", "Solids_usePartDefaultsForLinkedExtracted: off\n", {ask(Call::LinkedExtracted, 0)}},
+    {"LinkedExtractedOtherTextIsFalse",
+     "Solids_usePartDefaultsForLinkedExtracted: sometimes\n",
+     {ask(Call::LinkedExtracted, 0)}},
+    {"LinkedExtractedUnsetIsFalse", "", {ask(Call::LinkedExtracted, 0)}},
     {"TranslucencyIsReadOnce",
      "Solids_translucency: 40\n",
      {ask(Call::Translucency, 40), file("Solids_translucency", "60"), ask(Call::Translucency, 40)}},

@@ -177,6 +177,16 @@ TEST(FacetReferenceSet, ReadOnceThenClearedForGood)
     EXPECT_EQ(&cdUIaskFacetReferenceSet(), &cdUIaskFacetReferenceSet());
 }
 
+// Cleared before anything asked for it, the set stays empty: the manager is
+// not read later.
+TEST(FacetReferenceSet, ClearedBeforeTheFirstAskStaysEmpty)
+{
+    setenv("QKII_ZR75_LIGHTWEIGHT", "no", 1);
+    PMAN_set_string("Assemblies_FacetReferenceSet", "facets");
+    cdUIclearFacetReferenceSet();
+    EXPECT_STREQ(cdUIaskFacetReferenceSet().utf8(), "");
+}
+
 // ---- Reference sets ------------------------------------------------------------------
 
 // They are read from the preference manager, enabled or not, once.

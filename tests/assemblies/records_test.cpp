@@ -179,16 +179,27 @@ TEST_F(AssemblyRecord, ACallerInCReadsTheSameRecord)
     EXPECT_EQ(view.weightDataAccuracy, 0.9999);
 }
 
-// The empty keyword leads the version types: a version type that no file
-// sets has the empty text, which is that keyword (-1), not the built-in.
-TEST(AssemblyRecordAlone, UnsetVersionTypeIsTheEmptyKeyword)
+// The empty keyword leads the version types. A version type that no file
+// sets is the built-in "Numeric", in the record and in a query; only a file
+// that sets the empty text gets the empty keyword (-1).
+TEST(AssemblyRecordAlone, UnsetVersionTypeIsTheBuiltIn)
 {
     prefbase::testing::TempDir dir;
-    std::string path = dir.write("empty.dft", "Assemblies_ClrAnlMode: solid\n");
-    ASSERT_EQ(cdUIloadFile(path.data()), 1);
+    prefbase::testing::use_defaults_files(dir, {"Assemblies_ClrAnlMode: solid\n", "", "", "", "", "", ""});
+    cd_ui_initialize();
+    EXPECT_EQ(cdUIgetAssemblyCDvalues()->versionType, 0);
+    EXPECT_EQ(cdUIgetAssemblyCDvalues()->clrAnlMode, 1);
+    char name[] = "Assemblies_VersionType";
+    int versionType = 7;
+    EXPECT_EQ(cdUIgetDefault(name, QK_VALUE, CDUI_UNITS_NONE, &versionType), CDUI_BUILT_IN);
+    EXPECT_EQ(versionType, 0);
+
+    char empty[] = "";
+    cdUIupdate(name, empty, 2);
     cdUIload(CDUI_UNITS_ENGLISH);
     EXPECT_EQ(cdUIgetAssemblyCDvalues()->versionType, -1);
-    EXPECT_EQ(cdUIgetAssemblyCDvalues()->clrAnlMode, 1);
+    EXPECT_EQ(cdUIgetDefault(name, QK_VALUE, CDUI_UNITS_NONE, &versionType), CDUI_FROM_FILE);
+    EXPECT_EQ(versionType, -1);
 }
 
 // Asking for the record starts nothing: the defaults files (here one that

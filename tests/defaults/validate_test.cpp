@@ -41,25 +41,14 @@ std::string warning(int number, const std::string& name, int line, const std::st
 
 int line_of(const char* name) { return find_default(name).definition->lineNumber; }
 
-// Model_HoleTipAngle is declared three times and a file sets only the first,
-// so the other two are missing from every file: the two warnings that open
-// every report on the example files.
-std::string repeated_name_warnings()
-{
-    const std::string missing =
-        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
-    return "Warning #1: " + missing + "Warning #2: " + missing;
-}
-
 } // namespace
 
-TEST(Validation, ExampleFilesWarnOnlyOfTheRepeatedName)
+TEST(Validation, ExampleFilesAreOk)
 {
     start_on_examples();
     EXPECT_EQ(cdUIgetExitStatus(), 1); // until a run says otherwise
-    cdUIsetExitStatus(0);
-    EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
-    EXPECT_EQ(cdUIgetExitStatus(), 1);
+    EXPECT_EQ(capture_stdout(cdUIvalidate), "Files are OK.\n");
+    EXPECT_EQ(cdUIgetExitStatus(), 0);
 }
 
 TEST(Validation, BadValuesAreNumberedInTableOrder)
@@ -71,16 +60,15 @@ TEST(Validation, BadValuesAreNumberedInTableOrder)
     set_in_place("Drafting_projectionAngle", "second");
 
     std::string expected =
-        repeated_name_warnings() +
-        warning(3, "Drafting_dimensionDecimalPlaces_EU", line_of("Drafting_dimensionDecimalPlaces_EU"),
+        warning(1, "Drafting_dimensionDecimalPlaces_EU", line_of("Drafting_dimensionDecimalPlaces_EU"),
                 "Value [12] is not less than or equal to 9") +
-        warning(4, "Drafting_drawingScaleNum", line_of("Drafting_drawingScaleNum"),
+        warning(2, "Drafting_drawingScaleNum", line_of("Drafting_drawingScaleNum"),
                 "Value [0] is not greater than  0.000000") +
-        warning(5, "Drafting_hlColor", line_of("Drafting_hlColor"),
+        warning(3, "Drafting_hlColor", line_of("Drafting_hlColor"),
                 "Value [217] is not a member of the set [\"original\"].") +
-        warning(6, "Drafting_projectionAngle", line_of("Drafting_projectionAngle"),
+        warning(4, "Drafting_projectionAngle", line_of("Drafting_projectionAngle"),
                 "Value [second] is not a member of the set [\"first\",\"third\"].") +
-        "Total number of warnings reported: 6\n";
+        "Total number of warnings reported: 4\n";
     EXPECT_EQ(capture_stdout(cdUIvalidate), expected);
     EXPECT_EQ(cdUIgetExitStatus(), 1);
 }
@@ -92,11 +80,10 @@ TEST(Validation, DuplicatesCountOnlyFromAnotherLine)
     char value[] = "first";
     int line = line_of(name);
     cdUIupdate(name, value, line); // the same line again: not a duplicate
-    EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
+    EXPECT_EQ(capture_stdout(cdUIvalidate), "Files are OK.\n");
     cdUIupdate(name, value, line + 1000);
-    std::string duplicate = warning(3, name, line + 1000, "This is a duplicate record entry.");
-    EXPECT_EQ(capture_stdout(cdUIvalidate),
-              repeated_name_warnings() + duplicate + "Total number of warnings reported: 3\n");
+    std::string duplicate = warning(1, name, line + 1000, "This is a duplicate record entry.");
+    EXPECT_EQ(capture_stdout(cdUIvalidate), duplicate + "Total number of warnings reported: 1\n");
 }
 
 TEST(Validation, MissingDefaultsAndMisspeltNames)
@@ -121,10 +108,10 @@ TEST(Validation, ReportModeAllConfirmsWhatPassed)
     EXPECT_NE(report.find("Customer Default [projectionAngle] on line " +
                           std::to_string(line_of("Drafting_projectionAngle")) + " passed validation.\n"),
               std::string::npos);
-    EXPECT_TRUE(report.ends_with("Total number of warnings reported: 2\n"));
+    EXPECT_TRUE(report.ends_with("passed validation.\nFiles are OK.\n"));
 
     cdUIsetReportMode(static_cast<CDUI_REPORT_MODE_t>(7)); // any other mode lists warnings only
-    EXPECT_EQ(capture_stdout(cdUIvalidate), repeated_name_warnings() + "Total number of warnings reported: 2\n");
+    EXPECT_EQ(capture_stdout(cdUIvalidate), "Files are OK.\n");
 }
 
 // ---- Every kind of test, on a table of its own ------------------------------

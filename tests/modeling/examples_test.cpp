@@ -15,23 +15,13 @@ TEST(ModelingExamples, EveryDefaultSetOnceAndValid)
     prefbase::testing::use_defaults_directory(PREFBASE_SOURCE_DIR "/examples/defaults");
     cd_ui_initialize();
 
-    int unset = 0;
     for (const char* name : {"Model", "Solids", "Sketch", "Analysis", "Gdt", "Axs", "RPI", "REPORT", "QKMGR"}) {
         CD_module_s* module = module_named(name);
         ASSERT_NE(module, nullptr);
         for (int i = 0; i < module->counts[0]; ++i) {
             const CD_definition_s& definition = module->tables[0][i];
-            if (definition.setCount == 0 && std::string(definition.name) == "HoleTipAngle")
-                ++unset; // a file sets only the first of the three
-            else
-                EXPECT_EQ(definition.setCount, 1) << name << "_" << definition.name;
+            EXPECT_EQ(definition.setCount, 1) << name << "_" << definition.name;
         }
     }
-    EXPECT_EQ(unset, 2);
-
-    // Only the two that no file can set are reported.
-    std::string report = prefbase::testing::capture_stdout(cdUIvalidate);
-    const std::string missing =
-        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
-    EXPECT_EQ(report, "Warning #1: " + missing + "Warning #2: " + missing + "Total number of warnings reported: 2\n");
+    EXPECT_EQ(prefbase::testing::capture_stdout(cdUIvalidate), "Files are OK.\n");
 }

@@ -1,7 +1,6 @@
 // "Model_HoleTipAngle" is declared three times (simple, counterbored and
-// countersunk holes), each with a field of its own. A file can set only the
-// first of them; the other two load their built-in value and validation
-// reports them as missing.
+// countersunk holes), each with a field of its own. A file that sets the name
+// sets all three, and validation counts the name once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,18 +48,17 @@ const std::string kMissing =
 
 } // namespace
 
-TEST(HoleTipAngle, AFileSetsTheFirstOfTheThree)
+TEST(HoleTipAngle, AFileSetsAllThree)
 {
     start_with_modeling_file("Model_HoleTipAngle: 100.5\n");
     auto angles = hole_tip_angles();
     ASSERT_EQ(angles.size(), 3u);
     EXPECT_EQ(find_default("Model_HoleTipAngle").definition, angles[0]);
-    EXPECT_EQ(angles[0]->setCount, 1);
-    EXPECT_EQ(angles[1]->setCount + angles[2]->setCount, 0);
-
-    EXPECT_EQ(field_of(angles[0]), 100.5);
-    EXPECT_EQ(field_of(angles[1]), 118.0);
-    EXPECT_EQ(field_of(angles[2]), 118.0);
+    for (const CD_definition_s* angle : angles) {
+        EXPECT_EQ(angle->setCount, 1);
+        EXPECT_EQ(angle->lineNumber, 1);
+        EXPECT_EQ(field_of(angle), 100.5);
+    }
 
     double queried = 0.0;
     std::string name = "Model_HoleTipAngle";
@@ -70,25 +68,36 @@ TEST(HoleTipAngle, AFileSetsTheFirstOfTheThree)
     cdUIsetReportMode(CDUI_REPORT_ALL);
     std::string report = capture_stdout(cdUIvalidate);
     EXPECT_EQ(occurrences(report, "Customer Default [HoleTipAngle] on line 1 passed validation.\n"), 1u) << report;
-    EXPECT_EQ(occurrences(report, kMissing), 2u);
+    EXPECT_EQ(occurrences(report, "Model_HoleTipAngle]"), 0u) << report;
+    cdUIsetReportMode(CDUI_REPORT_WARNINGS);
 }
 
-// Each line sets the same first descriptor again: a duplicate, and the
-// value out of range is reported for that one only.
-TEST(HoleTipAngle, EveryLineSetsTheSameOne)
+// Set twice, the name is one duplicate, and a value out of range one
+// warning, however many descriptors carry it.
+TEST(HoleTipAngle, EachProblemIsReportedOnce)
 {
     start_with_modeling_file("Model_HoleTipAngle: 90\n"
                              "Model_HoleTipAngle: 180\n");
     auto angles = hole_tip_angles();
     ASSERT_EQ(angles.size(), 3u);
-    EXPECT_EQ(angles[0]->setCount, 2);
-    EXPECT_EQ(field_of(angles[0]), 180.0); // loaded as it converts; validation judges it
-    EXPECT_EQ(field_of(angles[1]), 118.0);
-    EXPECT_EQ(field_of(angles[2]), 118.0);
+    for (const CD_definition_s* angle : angles) {
+        EXPECT_EQ(angle->setCount, 2);
+        EXPECT_EQ(field_of(angle), 180.0); // loaded as it converts; validation judges it
+    }
 
     std::string report = capture_stdout(cdUIvalidate);
     const std::string onLine2 = "Customer Default [Model_HoleTipAngle] on line 2:\n\t  Problem: ";
     EXPECT_EQ(occurrences(report, onLine2 + "Value [180] is not less than 180.000000\n"), 1u) << report;
     EXPECT_EQ(occurrences(report, onLine2 + "This is a duplicate record entry.\n"), 1u);
-    EXPECT_EQ(occurrences(report, kMissing), 2u);
+    EXPECT_EQ(occurrences(report, "Model_HoleTipAngle]"), 2u);
+}
+
+// No file sets it: one "missing", not three.
+TEST(HoleTipAngle, UnsetIsMissingOnce)
+{
+    start_with_modeling_file("");
+    std::string report = capture_stdout(cdUIvalidate);
+    EXPECT_EQ(occurrences(report, kMissing), 1u) << report;
+    for (const CD_definition_s* angle : hole_tip_angles())
+        EXPECT_EQ(field_of(angle), 118.0);
 }

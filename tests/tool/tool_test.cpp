@@ -325,25 +325,22 @@ TEST(ToolValidate, AllConfirmsWhatPassed)
               passed.end());
 }
 
-// Every default passes but two: Model_HoleTipAngle is declared three times
-// and a file sets only the first, so the other two are always missing.
-TEST(ToolValidate, TheTemplateOfAllModulesIsOkButForTheRepeatedName)
+// The template of the whole catalogue sets every default once to a value
+// that passes.
+TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
 {
     ScratchDirectory scratch;
     lay_files(scratch.path(), template_text());
-    const std::string missing =
-        "Customer Default [Model_HoleTipAngle]: \n\t  Problem: Default is missing from the file.\n";
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
-    EXPECT_EQ(text.status, 1) << text.out;
-    EXPECT_EQ(text.out, "Warning #1: " + missing + "Warning #2: " + missing + "Total number of warnings reported: 2\n");
+    EXPECT_EQ(text.status, 0) << text.out;
+    EXPECT_EQ(text.out, "Files are OK.\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.status, 0);
     nlohmann::json report = nlohmann::json::parse(json.out);
-    EXPECT_EQ(report["total"], 2);
-    for (const nlohmann::json& warning : report["warnings"])
-        EXPECT_EQ(warning["name"], "Model_HoleTipAngle");
+    EXPECT_EQ(report["total"], 0);
+    EXPECT_TRUE(report["warnings"].empty());
 }
 
 // A DFM item wider than 10 characters is listed as a note, outside the

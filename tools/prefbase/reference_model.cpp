@@ -182,11 +182,13 @@ Warnings validation_warnings(int& total)
     // The observer refers to locals: it must not outlive this call, however
     // the run ends.
     struct Observing {
-        ~Observing() { engine::set_warning_observer({}); }
+        ~Observing() { engine::set_finding_observer({}); }
     } observing;
-    engine::set_warning_observer([&](const char*, const CD_definition_s* definition, const char* problem) {
+    engine::set_finding_observer([&](const engine::Finding& finding) {
+        if (finding.kind != engine::Finding::Kind::Warning)
+            return;
         ++total;
-        warnings[definition].push_back(problem ? problem : "(no problem text)");
+        warnings[finding.definition].push_back(finding.problem ? finding.problem : "(no problem text)");
     });
     // The listing is not shown: the reference puts each warning beside the
     // default it names instead.

@@ -1,0 +1,41 @@
+// What the module tables may ask of the engine: installing a built table,
+// knowing their place in the catalogue, and reporting from their check
+// functions during a validation run. Modules reach the engine only through
+// this header.
+#ifndef PREFBASE_ENGINE_MODULE_SERVICES_H
+#define PREFBASE_ENGINE_MODULE_SERVICES_H
+
+#include <string_view>
+
+#include "prefbase/catalogue.h"
+
+namespace prefbase::engine {
+
+// Number of modules in the catalogue; the array holds one more, empty-named
+// record that ends it.
+inline constexpr int kModuleCount = 20;
+inline constexpr int kNewModule = 0;
+
+// Resets and sorts `table` and makes it the module's table `slot`.
+void install_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
+
+// The position of a module record in the catalogue (0 for New), or -1 for a
+// record that is not one of the catalogue's (tests build such records).
+int catalogue_position(const CD_module_s* module);
+// The position of the module of that name, or -1.
+int module_position(std::string_view name);
+
+// Prints one numbered warning of the validation report about `definition`,
+// whose name is shown after `prefix` (the module name and an underscore, or
+// nothing for New). `problem` may be null.
+void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem);
+// Prints a note about `definition` that the report does not number or count:
+// the value still serves.
+void report_note(const char* prefix, const CD_definition_s* definition, const char* problem);
+// The prefix of the module being validated, for module check functions
+// that report through report_warning.
+const char* validation_prefix();
+
+} // namespace prefbase::engine
+
+#endif // PREFBASE_ENGINE_MODULE_SERVICES_H
