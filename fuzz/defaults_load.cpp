@@ -21,13 +21,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "prefbase/catalogue.h"
+#include "prefbase/catalogue_view.h"
 #include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
 #include "tests/support/test_support.h"
@@ -62,30 +62,12 @@ std::vector<Pair> pairs_in(const char* path)
     return pairs;
 }
 
-// The declared names: every one is set in the complete example set of the
-// seven defaults files.
-std::unordered_set<std::string> declared_names()
-{
-    std::unordered_set<std::string> names;
-    for (const char* file : prefbase::testing::kDefaultsFileNames)
-        for (const Pair& pair : pairs_in((std::string(PREFBASE_EXAMPLE_DEFAULTS) + "/" + file).c_str()))
-            names.insert(pair.name);
-    require(names.size() > 1000, "the example defaults declare the catalogue");
-    return names;
-}
-
-const std::unordered_set<std::string>& declared()
-{
-    static const std::unordered_set<std::string> names = declared_names();
-    return names;
-}
-
 // Whether the pair is recorded: declared names always, undeclared ones while
 // the engine keeps few of them.
 bool recorded(const std::string& name)
 {
     static std::unordered_set<std::string> undeclared;
-    if (declared().contains(name) || undeclared.contains(name))
+    if (prefbase_find_default(name.c_str()) != nullptr || undeclared.contains(name))
         return true;
     if (undeclared.size() >= kUndeclaredNames)
         return false;
@@ -129,7 +111,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // lists what the inputs change rather than thousands of missing defaults.
     prefbase::testing::use_defaults_directory(PREFBASE_EXAMPLE_DEFAULTS);
     cd_ui_initialize();
-    declared();
     return 0;
 }
 
