@@ -92,9 +92,14 @@ int take_lock(const std::string& key, HeldLock& lock)
 
 std::string file_identity(const std::string& path)
 {
+    // Made absolute first: a relative path whose file is still missing would
+    // stay relative, and name the file differently once it is made.
     std::error_code error;
-    std::filesystem::path identity = std::filesystem::weakly_canonical(resolved_target(path), error);
-    return error ? path : identity.string();
+    std::filesystem::path absolute = std::filesystem::absolute(resolved_target(path), error);
+    if (error)
+        return path;
+    std::filesystem::path identity = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.string() : identity.string();
 }
 
 int lock_for_update(const std::string& path)
