@@ -87,12 +87,13 @@ void apply(std::string_view input)
             continue;
         }
         std::string value = next_text(input);
-        std::vector<prefbase::dataexchange::SettingRecord> before = *setting_records();
-        int status = TRANS_setting_updatesetting(key.c_str(), value.c_str());
         if (!line_can_hold(key, value)) {
+            std::vector<prefbase::dataexchange::SettingRecord> before = *setting_records();
+            int status = TRANS_setting_updatesetting(key.c_str(), value.c_str());
             require(status == -3 && *setting_records() == before, "a refused update changes nothing");
             continue;
         }
+        int status = TRANS_setting_updatesetting(key.c_str(), value.c_str());
         require(status == 0 || status == 1, "an update a line can hold is taken");
         std::replace(value.begin(), value.end(), TRANS_SETTING_ITEM_SEPARATOR, ',');
         require(got(key) == value, "the value got is the value set");
