@@ -145,7 +145,8 @@ PREFBASE_API bool DexUI_GetSettingsValue(int code, char* key, char** value);
  * `file`, flushed, renamed over it with its owner, group and permissions;
  * `file` itself is written where no temporary file can replace it (a
  * directory that may not be written holding a file that may, a file with
- * more than one hard link, an owner the temporary file cannot take). */
+ * more than one hard link, an owner the temporary file cannot take).
+ * A null or empty `file` writes and reports nothing. */
 PREFBASE_API void DexUI_WriteSettingsFile(int code, char* file);
 
 /* Writes the table to a new file in the directory QKII_TMP_DIR names and

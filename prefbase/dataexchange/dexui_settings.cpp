@@ -296,8 +296,11 @@ bool DexUI_GetSettingsValue(int code, char* key, char** value)
 
 void DexUI_WriteSettingsFile(int code, char* file)
 {
+    // No table or no file: nothing was asked that could be written.
+    if (translator_table(code) == nullptr || file == nullptr || *file == '\0')
+        return;
     if (std::string reason = write_settings_file(code, file); !reason.empty())
-        listUIprintf("Settings file %s was not written: %s.\n", file ? shown(file).c_str() : "(none)", reason.c_str());
+        listUIprintf("Settings file %s was not written: %s.\n", shown(file).c_str(), reason.c_str());
 }
 
 char* DexUI_writeTempSettingsFile(int code)
