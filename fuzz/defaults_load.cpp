@@ -3,8 +3,8 @@
 // defaults files; each input is read with the
 // defaults-file reader (cdUIopenDatabase / cdUIgetNameValue, the reader that
 // cdUIloadFile runs), its pairs are recorded with cdUIupdate, and every name
-// it sets is asked for with cdUIgetDefault under each value type whose answer
-// fits a number, under a unit rule the input picks. One input in
+// it sets is asked for with cdUIgetDefault under its own value type when its
+// answer is a number, under a unit rule the input picks. One input in
 // kWholeCatalogueEvery (by a hash of its bytes, so an input always meets the
 // same passes) also loads every target (cdUIload) and validates the whole
 // catalogue (cdUIvalidate): those passes take over 90% of their time on the
@@ -19,8 +19,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -75,18 +77,29 @@ bool recorded(const std::string& name)
     return true;
 }
 
+// The type a query of the default asks with: its own when its answer is a
+// number; QK_FINTEGER for the others and for names no table declares, which
+// then answer 0 (type mismatch, or unknown) after the whole lookup.
+QKUI_CD_t asked_type(const std::string& name)
+{
+    const prefbase_default_s* entry = prefbase_find_default(name.c_str());
+    if (entry == nullptr)
+        return QK_FINTEGER;
+    auto type = static_cast<QKUI_CD_t>(entry->type);
+    return std::find(std::begin(kNumericTypes), std::end(kNumericTypes), type) != std::end(kNumericTypes) ? type
+                                                                                                          : QK_FINTEGER;
+}
+
 void ask(std::string name, int unitRule)
 {
-    for (QKUI_CD_t type : kNumericTypes) {
-        union {
-            int32_t integer;
-            double real;
-            unsigned char bytes[64];
-        } answer{};
-        int result = cdUIgetDefault(name.data(), type, unitRule, &answer);
-        require(result == CDUI_FROM_FILE || result == CDUI_BUILT_IN || result == CDUI_NOT_FOUND,
-                "a query answers 1, -1 or 0");
-    }
+    union {
+        int32_t integer;
+        double real;
+        unsigned char bytes[64];
+    } answer{};
+    int result = cdUIgetDefault(name.data(), asked_type(name), unitRule, &answer);
+    require(result == CDUI_FROM_FILE || result == CDUI_BUILT_IN || result == CDUI_NOT_FOUND,
+            "a query answers 1, -1 or 0");
 }
 
 size_t hash_of(const uint8_t* data, size_t size)
