@@ -2,6 +2,15 @@
  * the drafting and annotation applications share by layout, and the
  * ANN_GBL_ask_* / ANN_GBL_set_* accessors over them.
  *
+ * Errors: the accessors that read the customer defaults themselves (the
+ * ANN_GBL_ask_def_* family, DIM_BASELINE_ask_def_baseline_offset,
+ * DIM_CHAIN_ask_def_chain_offset, the DIM_NARROW_ask_default_* family,
+ * drf_common_getparamdefault, ANN_GBL_ask_sf_symbol_customer_defaults and
+ * ANN_GBL_ask_units_format_customer_defaults) may start the engine and so raise what cdUIgetDefault raises
+ * (prefbase/defaults.h: CDUI_ERROR_DEFAULTS_FILE, and the preference
+ * manager's errors when it is enabled). The
+ * asks and sets of the blocks raise nothing.
+ *
  * The accessors are storage, not policy: an ask returns what the last set,
  * the Drafting load or a direct write into the block stored. Angles are held
  * in radians and asked and set in degrees. Enumerated values are passed

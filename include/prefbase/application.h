@@ -1,4 +1,10 @@
-/* Typed answers to single modeling defaults (the Solids module) for the
+/* Errors: every cdUIask* that reads a default starts the engine when it has
+ * not started, and so may raise what cdUIgetDefault raises
+ * (prefbase/defaults.h: CDUI_ERROR_DEFAULTS_FILE, and the preference
+ * manager's errors when it is enabled). cdUIask_mnt_tree_mode,
+ * cdUIaskTMPGRIDdefaults, the rebuild settings and uu334 raise nothing.
+ *
+ * Typed answers to single modeling defaults (the Solids module) for the
  * modeling application, the rebuild settings, and a search of integer lists
  * for older callers.
  *
@@ -31,8 +37,11 @@ PREFBASE_API void cdUIaskTHDoptions(THD_cd_opts_t** opts);
 /* Solids_v9SculptSurfStatus, _v9SculptCurveVisible and _v9ApproxBadOffset
  * into out[0], out[1], out[2]. */
 PREFBASE_API void cdUIaskV9SURFdefaults(int* out);
-/* Solids_CheckOnUpdate_<feature> (the name cut at 80 characters); 0 when it
- * has no value. *status receives the query result (1, -1 or 0). */
+/* CDUI_CHECK_ON_UPDATE_PREFIX followed by the feature (the name cut at 80
+ * characters); 0 when it has no value. *status receives the query result
+ * (1, -1 or 0). Features beyond those the Solids table declares are read by
+ * name all the same. */
+#define CDUI_CHECK_ON_UPDATE_PREFIX "Solids_CheckOnUpdate_"
 PREFBASE_API int cdUIaskCheckOnUpdate(const char* feature, int* status);
 /* Solids_handle_CheckOnUpdate; 0 when it has no value. */
 PREFBASE_API int cdUIaskhandle_Check(void);
@@ -63,6 +72,9 @@ PREFBASE_API bool cdUIaskPartialShading(void);
 PREFBASE_API bool cdUIaskFaceAnalysis(void);
 PREFBASE_API bool cdUIaskUsePartDefaultsForNewFace(void);
 PREFBASE_API bool cdUIaskUseToolBodyFaceProperties(void);
+/* CDUI_LINKED_EXTRACTED_DEFAULT, which no table declares: "on" (in any case)
+ * is true; "off", any other text and no value are false. */
+#define CDUI_LINKED_EXTRACTED_DEFAULT "Solids_usePartDefaultsForLinkedExtracted"
 PREFBASE_API bool cdUIaskUsePartDefaultsForLinkedAndExtractedGeometry(void);
 /* Once: Solids_translucency. */
 PREFBASE_API int cdUIaskTranslucency(void);

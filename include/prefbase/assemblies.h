@@ -4,7 +4,16 @@
  * model-comparison settings and the reference-set names.
  *
  * Both records are shared with other binaries by byte offset; every offset
- * below is pinned. */
+ * below is pinned.
+ *
+ * Errors: the queries that read defaults (the load-option texts and
+ * switches, the yes/no and interpart switches, the model-comparison
+ * settings, cdUIZR75LightWeightEnabled aside) may start the engine and so raise what cdUIgetDefault raises
+ * (prefbase/defaults.h: CDUI_ERROR_DEFAULTS_FILE, and the preference
+ * manager's errors when it is enabled).
+ * cdUIaskFacetReferenceSet raises "Call to this routine is deprecated"
+ * (code -1) while the lightweight switch is on. Asking for the records and
+ * reading the reference sets from the manager raise nothing. */
 #ifndef PREFBASE_ASSEMBLIES_H
 #define PREFBASE_ASSEMBLIES_H
 

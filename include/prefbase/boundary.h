@@ -43,6 +43,7 @@ PREFBASE_BEGIN_C
 #define PREFBASE_ERROR_NOT_LOADED 1020103     /* nothing was loaded yet */
 #define PREFBASE_ERROR_BUFFER_TOO_SMALL 1020104 /* the caller's buffer cannot hold the answer */
 #define PREFBASE_ERROR_INTERNAL 1020105       /* a failure inside the library that is no platform error */
+#define PREFBASE_ERROR_CANNOT_OPEN 1020106    /* a file cannot be read (the message says why) */
 
 /* The message of the last failed call of this header or of
  * prefbase/catalogue_view.h: the raised error's text, or the library's own.

@@ -1,5 +1,5 @@
 /* The catalogue of customer defaults: modules, default descriptors, value
- * types and validation tests. */
+ * types and validation tests. Nothing here raises. */
 #ifndef PREFBASE_CATALOGUE_H
 #define PREFBASE_CATALOGUE_H
 

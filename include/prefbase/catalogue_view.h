@@ -52,6 +52,15 @@ typedef struct prefbase_target_s {
     int32_t length_offset; /* TEXT: byte offset of the int32 length in the same block, or -1 */
 } prefbase_target_s;
 
+/* The blocks that targets lie in, in the order named above. */
+typedef struct prefbase_block_s {
+    const char* name;
+    size_t size;      /* bytes */
+    int32_t exported; /* 1 when other binaries read it by offset */
+} prefbase_block_s;
+PREFBASE_API int prefbase_block_count(void);
+PREFBASE_API const prefbase_block_s* prefbase_block_at(int index);
+
 /* ---- Declared defaults -------------------------------------------------- */
 
 typedef enum prefbase_platform_t {
@@ -101,6 +110,12 @@ PREFBASE_API const prefbase_default_s* prefbase_default_at(int module, int posit
 /* The declared default of that full name (exact, case matters; the first
  * declaration of a repeated name), or null. */
 PREFBASE_API const prefbase_default_s* prefbase_find_default(const char* full_name);
+
+/* 1 when the library itself reads `full_name` by name although no table
+ * declares it (the plot node and plotter names, the switch of linked and
+ * extracted geometry, the check-on-update switch of any feature); 0 for
+ * any other name. Such a name is no misspelling when a file sets it. */
+PREFBASE_API int prefbase_read_by_name(const char* full_name);
 
 /* "Finteger", "Freal", "QK Value", ...: how reports name a type; "INVALID"
  * for a value that is no type. */
@@ -155,6 +170,37 @@ PREFBASE_API int prefbase_default_setting(const prefbase_default_s* entry, prefb
 PREFBASE_API int prefbase_undeclared_count(void);
 PREFBASE_API int prefbase_undeclared_setting(int index, const char** full_name, prefbase_setting_s* setting);
 
+/* ---- Reading a defaults file without loading it ------------------------- */
+
+typedef struct prefbase_entry_s {
+    const char* name;  /* as the reader gives it: at most 80 characters, maybe empty */
+    const char* value; /* trailing white space removed, escapes and continuations resolved */
+    int32_t line;      /* the line of its colon */
+} prefbase_entry_s;
+
+typedef enum prefbase_dropped_kind_t {
+    PREFBASE_DROPPED_NAME = 0,     /* a name whose line (or the file) ended without a colon */
+    PREFBASE_DROPPED_CHARACTER = 1 /* a character between entries that starts none (one at a time) */
+} prefbase_dropped_kind_t;
+
+typedef struct prefbase_dropped_s {
+    int32_t kind; /* prefbase_dropped_kind_t */
+    int32_t line;
+    const char* text; /* the name, or the character */
+} prefbase_dropped_s;
+
+typedef void (*prefbase_entry_fn)(const prefbase_entry_s* entry, void* context);
+typedef void (*prefbase_dropped_fn)(const prefbase_dropped_s* dropped, void* context);
+
+/* Reads the file at `path` as the engine reads a defaults file, and tells
+ * each entry in file order and each piece of text the reader drops; loads
+ * nothing. Either function may be null; each must return normally. The
+ * texts are valid during the call.
+ * PREFBASE_ERROR_CANNOT_OPEN, with the reason in the message ("Is a
+ * directory", "Permission denied", ...), when the file cannot be read. */
+PREFBASE_API int prefbase_scan_file(const char* path, prefbase_entry_fn entry, prefbase_dropped_fn dropped,
+                                    void* context);
+
 /* 1 once the defaults files were read (or the preference manager replaced
  * them) or any value was recorded; else 0. */
 PREFBASE_API int prefbase_is_loaded(void);
@@ -198,6 +244,8 @@ static_assert(offsetof(prefbase_target_s, block) == 8);
 static_assert(offsetof(prefbase_target_s, exported) == 16);
 static_assert(offsetof(prefbase_target_s, length_offset) == 36);
 static_assert(sizeof(prefbase_target_s) == 40);
+static_assert(offsetof(prefbase_block_s, size) == 8);
+static_assert(offsetof(prefbase_block_s, exported) == 16);
 static_assert(offsetof(prefbase_default_s, built_in) == 24);
 static_assert(offsetof(prefbase_default_s, module_index) == 32);
 static_assert(offsetof(prefbase_default_s, keywords) == 48);
@@ -213,6 +261,8 @@ static_assert(sizeof(prefbase_default_s) == 176);
 static_assert(offsetof(prefbase_place_s, path) == 8);
 static_assert(offsetof(prefbase_setting_s, last) == 16);
 static_assert(offsetof(prefbase_setting_s, first) == 32);
+static_assert(offsetof(prefbase_entry_s, line) == 16);
+static_assert(offsetof(prefbase_dropped_s, text) == 8);
 static_assert(offsetof(prefbase_finding_s, full_name) == 8);
 static_assert(offsetof(prefbase_finding_s, last) == 32);
 static_assert(offsetof(prefbase_finding_s, first) == 48);

@@ -1,5 +1,20 @@
 /* Loading customer defaults and asking for them by name; the validation
- * report over what the defaults files set. */
+ * report over what the defaults files set.
+ *
+ * Errors. The engine starts at the first of cd_ui_initialize,
+ * cdUIloadDefaults and the queries (cdUIgetDefault and its variants):
+ * reading the seven files named by the variables QKII_DEFAULTS_FILE,
+ * QKII_MODELING_DEFAULTS_FILE, QKII_CAM_DEFAULTS_FILE, QKII_SMD_DEFAULTS_FILE,
+ * QKII_BODYDES_DEFAULTS_FILE, QKII_DIE_DEFAULTS_FILE and
+ * QKII_CAEMOTION_DEFAULTS_FILE, in that order. Each of those calls raises
+ * CDUI_ERROR_DEFAULTS_FILE (a QKS::Error::Exception) when a file is missing,
+ * unreadable or a directory; the files before it stay read and a later call
+ * tries again. With the preference manager enabled, cdUIload,
+ * cdUIloadDefaults and the typed queries may raise
+ * CDUI_ERROR_PREFERENCE_MISSING and CDUI_ERROR_PREFERENCE_CLASS (list
+ * defaults) and the manager's own errors; cdUIgetDefaultUF answers 0 for
+ * those. The other functions here raise nothing of their own. C callers use
+ * the checked forms in prefbase/boundary.h. */
 #ifndef PREFBASE_DEFAULTS_H
 #define PREFBASE_DEFAULTS_H
 
@@ -30,9 +45,10 @@ PREFBASE_BEGIN_C
 #define CDUI_ERROR_PREFERENCE_CLASS 3550002   /* a list default held as another kind of preference */
 
 /* Reads the seven defaults files once and loads every target for the unit
- * rule of QK_initialUnits. */
+ * rule of QK_initialUnits. Raises CDUI_ERROR_DEFAULTS_FILE (above). */
 PREFBASE_API void cd_ui_initialize(void);
-/* Reads the files once, then loads every target for `unitRule`. */
+/* Reads the files once, then loads every target for `unitRule`. Raises as
+ * cd_ui_initialize. */
 PREFBASE_API void cdUIloadDefaults(int unitRule);
 /* Reads one defaults file into the catalogue: 1 when it could be opened. */
 PREFBASE_API int cdUIloadFile(char* path);
@@ -47,7 +63,11 @@ PREFBASE_API int cdUIgetDefault(char* name, QKUI_CD_t type, int unitRule, void* 
 PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out);
 /* cdUIgetDefault of the name's "_WIN" variant. */
 PREFBASE_API int cdUIgetDefaultByPlatform(char* name, QKUI_CD_t type, int unitRule, void* out);
-/* Any default as its text, into `out`. */
+/* Any default as its text, into `out`, which must hold the longest text the
+ * query may copy: the value text of the name or of its "_EU" or "_MU"
+ * variant, or their built-in text, plus the terminator (value texts have no
+ * length limit). prefbase_default_text_size (prefbase/boundary.h) tells that
+ * size; prefbase_get_default_text checks it. */
 PREFBASE_API int cdUIgetDefaultUF(char* name, int unitRule, char* out);
 
 /* The saved data-manager texts, indexes 0 to 71. */

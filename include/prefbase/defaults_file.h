@@ -1,4 +1,5 @@
-/* The seven customer defaults files and the reader of their text. */
+/* The seven customer defaults files and the reader of their text. Nothing
+ * here raises; a file that cannot be opened is a false result. */
 #ifndef PREFBASE_DEFAULTS_FILE_H
 #define PREFBASE_DEFAULTS_FILE_H
 

@@ -7,6 +7,11 @@
  * formatters report with a point index of -1. Every buffer handed in must
  * hold FORMAT_BUFFER_SIZE bytes; no call writes more.
  *
+ * Errors: the first formatter call reads the precision defaults and so may
+ * start the engine and raise what cdUIgetDefault raises (prefbase/
+ * defaults.h: CDUI_ERROR_DEFAULTS_FILE); FORMAT_set_precision_usage before
+ * it avoids that read. Later calls raise nothing.
+ *
  * The number of decimals comes from system precision (14 significant
  * digits) or, when that is switched off, from the listing decimal places.
  * Both settings are read from the customer defaults

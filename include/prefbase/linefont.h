@@ -5,7 +5,11 @@
  * Line fonts are numbered 1 to 7 (1 solid, 2 dashed, 3 phantom, 4
  * centerline, 5 dotted, 6 long dashed, 7 dotted dashed). Fonts 2 to 7 are
  * definable; inside this family they are addressed by their definable font
- * number 1 to 6, the line font number minus one. */
+ * number 1 to 6, the line font number minus one.
+ *
+ * Errors: the functions of this family report through their LFD_status_t
+ * or platform codes and raise nothing of their own; only running out of
+ * memory raises, as anywhere. */
 #ifndef PREFBASE_LINEFONT_H
 #define PREFBASE_LINEFONT_H
 
@@ -147,6 +151,14 @@ PREFBASE_API void lfd021(const int* font_number, int* pattern_length, int* patte
 /* The name of line font *index + 1 of the current definition (no NUL);
  * length 0 for index 0 (solid) and for indexes outside 0 to 6. */
 PREFBASE_API void lfd030(int* index, int* name_length, int* name);
+
+/* ---- Names for display ------------------------------------------------
+ * prefbase_linefont_status_name: "LFD_success", "LFD_symbol_not_found",
+ * "LFD_invalid_data", or "Not an LFD code" for any other value.
+ * prefbase_linefont_element_name: "SPACE", "DASH", "DOT", "SYMBOL" for the
+ * LFD_ELEMENT_ kinds, or "unknown". */
+PREFBASE_API const char* prefbase_linefont_status_name(int status);
+PREFBASE_API const char* prefbase_linefont_element_name(int kind);
 
 PREFBASE_END_C
 

@@ -1,6 +1,10 @@
 /* Machining defaults: the CCD_ask_* accessors through which the machining
  * applications read their customer defaults.
  *
+ * Errors: every accessor that reads the catalogue may start the engine and so raise what cdUIgetDefault raises
+ * (prefbase/defaults.h: CDUI_ERROR_DEFAULTS_FILE, and the preference
+ * manager's errors when it is enabled); those that ask the preference manager raise its error as below.
+ *
  * Each accessor answers one default. Those that read the defaults catalogue
  * (the CAM module's tool dimensions, display and output settings) return a
  * fixed value of their own when the catalogue does not know the default, and

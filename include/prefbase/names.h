@@ -1,6 +1,6 @@
 /* Validation of object names, titles and templates that users type. Every
  * check returns 0 for a valid text or one of the NAME_ERR_ codes, and writes
- * the text's character and byte counts. */
+ * the text's character and byte counts. Nothing here raises. */
 #ifndef PREFBASE_NAMES_H
 #define PREFBASE_NAMES_H
 

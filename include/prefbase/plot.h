@@ -4,7 +4,12 @@
  *
  * Present when the library is built with PREFBASE_PLOT_DEFAULTS (the
  * default); a build without it exports none of these functions. The plot
- * tolerance itself is in prefbase/services.h. */
+ * tolerance itself is in prefbase/services.h.
+ *
+ * Errors: the asks of plot defaults, plot_init, pltini and the first ask of
+ * the default node or plotter read customer defaults, so they may start the
+ * engine and raise what cdUIgetDefault raises (prefbase/defaults.h:
+ * CDUI_ERROR_DEFAULTS_FILE). */
 #ifndef PREFBASE_PLOT_H
 #define PREFBASE_PLOT_H
 

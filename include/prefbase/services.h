@@ -1,5 +1,11 @@
 /* Small services that other parts of the CAD system reach through this
- * library. */
+ * library.
+ *
+ * Errors: CD_ask_default_dir (for an entry without its variable),
+ * plot_ask_tolerance (its first call) and LIBPREFBASE_init_qkufun may start
+ * the engine and so raise what cdUIgetDefault raises (prefbase/defaults.h:
+ * CDUI_ERROR_DEFAULTS_FILE, and the preference manager's errors when it is
+ * enabled). ca53, the density calls and plot_set_tolerance raise nothing. */
 #ifndef PREFBASE_SERVICES_H
 #define PREFBASE_SERVICES_H
 

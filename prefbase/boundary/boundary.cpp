@@ -35,6 +35,7 @@ const ERROR_message_s kBoundaryMessages[] = {
     {PREFBASE_ERROR_NOT_LOADED, "No customer defaults were loaded"},
     {PREFBASE_ERROR_BUFFER_TOO_SMALL, "The buffer is too small for the answer"},
     {PREFBASE_ERROR_INTERNAL, "An unexpected failure inside the defaults library"},
+    {PREFBASE_ERROR_CANNOT_OPEN, "The file cannot be read"},
     {0, nullptr},
 };
 
@@ -48,7 +49,7 @@ void register_codes()
     registered = true;
     ERROR_register_decoder_fn(CDUI_ERROR_DEFAULTS_FILE, 1, ERROR_decode_in_table, kEngineMessages);
     ERROR_register_decoder_fn(CDUI_ERROR_PREFERENCE_MISSING, 2, ERROR_decode_in_table, kManagerMessages);
-    ERROR_register_decoder_fn(PREFBASE_ERROR_NULL_ARGUMENT, 5, ERROR_decode_in_table, kBoundaryMessages);
+    ERROR_register_decoder_fn(PREFBASE_ERROR_NULL_ARGUMENT, 6, ERROR_decode_in_table, kBoundaryMessages);
 }
 
 int fail(int code, const std::string& message)

@@ -16,7 +16,7 @@ namespace {
 constexpr int kOn = 1;
 constexpr int kYes = 1;
 
-// Room for "Solids_CheckOnUpdate_" and a feature name: longer names are cut
+// Room for the check-on-update prefix and a feature name: longer names are cut
 // at 80 characters.
 constexpr size_t kCheckOnUpdateNameSize = 81;
 
@@ -50,7 +50,7 @@ bool once_on(OnceSwitch& cache, const char* name)
 // failed query are off.
 bool linked_extracted_on()
 {
-    const char* name = "Solids_usePartDefaultsForLinkedExtracted";
+    const char* name = CDUI_LINKED_EXTRACTED_DEFAULT;
     int value = 0;
     if (query(name, QK_VALUE, &value) != CDUI_NOT_FOUND)
         return value == kOn; // declared after all, or answered by the manager
@@ -148,7 +148,7 @@ PREFBASE_API void cdUIaskV9SURFdefaults(int* out)
 PREFBASE_API int cdUIaskCheckOnUpdate(const char* feature, int* status)
 {
     char name[kCheckOnUpdateNameSize];
-    std::snprintf(name, sizeof name, "%s%s", "Solids_CheckOnUpdate_", feature ? feature : "");
+    std::snprintf(name, sizeof name, "%s%s", CDUI_CHECK_ON_UPDATE_PREFIX, feature ? feature : "");
     int value = 0;
     int result = query(name, QK_FINTEGER, &value);
     if (status != nullptr)

@@ -87,6 +87,29 @@ struct Reader {
 Reader g_reader;
 char g_emptyText[1] = {'\0'};
 
+bool is_white_space_ascii(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+DroppedTextObserver g_droppedObserver = nullptr;
+void* g_droppedContext = nullptr;
+
+// The name read so far is lost: `line` (or the file) ended without a colon.
+void drop_name(int line)
+{
+    if (g_droppedObserver == nullptr || g_reader.namePosition == 0)
+        return;
+    g_reader.name[g_reader.namePosition] = '\0';
+    g_droppedObserver({DroppedText::Kind::Name, line, g_reader.name}, g_droppedContext);
+}
+
+// A character between entries that can start none.
+void drop_character(int c)
+{
+    if (g_droppedObserver == nullptr || c == '\n' || is_white_space_ascii(c))
+        return;
+    char text[2] = {static_cast<char>(c), '\0'};
+    g_droppedObserver({DroppedText::Kind::Character, g_reader.lineCounter, text}, g_droppedContext);
+}
+
 void grow_value()
 {
     // Growing geometrically keeps a value of megabytes linear to read.
@@ -281,8 +304,13 @@ bool read_pair(FILE* stream)
     while (true) {
         take_run(stream, state);
         int c = next_character(stream);
-        if (c == EOF)
-            return accepts_at_end(state, remembered) && accept();
+        if (c == EOF) {
+            if (accepts_at_end(state, remembered))
+                return accept();
+            if (state == State::Name || remembered == State::Name)
+                drop_name(g_reader.lineCounter);
+            return false;
+        }
         if (c == '\r')
             continue;
         if (c == '\n')
@@ -300,6 +328,8 @@ bool read_pair(FILE* stream)
                 g_reader.namePosition = 0;
                 append_name(static_cast<char>(c));
                 state = State::Name;
+            } else {
+                drop_character(c);
             }
             break;
 
@@ -318,6 +348,7 @@ bool read_pair(FILE* stream)
                 g_reader.namePosition = 0;
                 return accept();
             } else if (c == '\n') {
+                drop_name(g_reader.lineCounter - 1); // the line feed was counted
                 g_reader.namePosition = 0;
                 state = State::Start;
             } else if (is_name_character(c)) {
@@ -380,6 +411,12 @@ bool read_pair(FILE* stream)
 } // namespace
 
 CD_default_file_s* default_files() { return g_defaultFiles; }
+
+void set_dropped_text_observer(DroppedTextObserver observer, void* context)
+{
+    g_droppedObserver = observer;
+    g_droppedContext = context;
+}
 
 } // namespace prefbase::engine
 

@@ -9,6 +9,18 @@ namespace prefbase::engine {
 // The seven records, in loading order.
 CD_default_file_s* default_files();
 
+// What the reader drops without a pair: a name whose line (or the file)
+// ended without a colon, or a character that can start no entry.
+struct DroppedText {
+    enum class Kind { Name, Character };
+    Kind kind;
+    int line;
+    const char* text; // the name, or the one character
+};
+using DroppedTextObserver = void (*)(const DroppedText& dropped, void* context);
+// Told what the reader drops from now on; null tells nothing.
+void set_dropped_text_observer(DroppedTextObserver observer, void* context);
+
 } // namespace prefbase::engine
 
 #endif // PREFBASE_ENGINE_READER_INTERNAL_H

@@ -355,3 +355,13 @@ LFD_status_t LFD_make_line_font_pattern_current(int font_number, char* font_patt
 }
 
 } // extern "C"
+
+extern "C" PREFBASE_API const char* prefbase_linefont_status_name(int status)
+{
+    return prefbase::linefont::lfd_status_name(status);
+}
+
+extern "C" PREFBASE_API const char* prefbase_linefont_element_name(int kind)
+{
+    return prefbase::linefont::element_kind_name(kind);
+}

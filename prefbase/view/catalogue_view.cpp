@@ -1,5 +1,6 @@
 // The catalogue as the view hands it out: the declared defaults of every
 // module in declaration order, each described once, for the process.
+#include <cstring>
 #include <deque>
 #include <span>
 #include <string>
@@ -8,11 +9,13 @@
 #include <vector>
 
 #include "prefbase/boundary/guarded.h"
+#include "prefbase/application.h"
 #include "prefbase/catalogue_view.h"
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
 #include "prefbase/modules/table_rows.h"
+#include "prefbase/plot.h"
 #include "prefbase/view/view_internal.h"
 
 namespace prefbase::view {
@@ -247,3 +250,31 @@ PREFBASE_API const prefbase_default_s* prefbase_find_default(const char* full_na
 PREFBASE_API const char* prefbase_type_name(int type) { return engine::type_display_name(type); }
 
 } // extern "C"
+
+namespace {
+
+// Names read by the library's own queries although no table declares them.
+const char* const kReadNames[] = {
+    CDUI_LINKED_EXTRACTED_DEFAULT,
+#ifdef PREFBASE_WITH_PLOT_DEFAULTS
+    PLOT_NODE_NAME_DEFAULT,
+    PLOT_PLOTTER_NAME_DEFAULT,
+#endif
+};
+const char* const kReadPrefixes[] = {CDUI_CHECK_ON_UPDATE_PREFIX};
+
+} // namespace
+
+extern "C" PREFBASE_API int prefbase_read_by_name(const char* full_name)
+{
+    if (full_name == nullptr)
+        return 0;
+    std::string_view name = full_name;
+    for (const char* read : kReadNames)
+        if (name == read)
+            return 1;
+    for (const char* prefix : kReadPrefixes)
+        if (name.size() > std::strlen(prefix) && name.substr(0, std::strlen(prefix)) == prefix)
+            return 1;
+    return 0;
+}

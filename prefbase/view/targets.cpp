@@ -17,13 +17,14 @@ namespace prefbase::view {
 namespace {
 
 struct Block {
-    const char* name;
+    prefbase_block_s told;
     const void* start;
-    std::size_t size;
-    bool exported;
 };
 
-template <typename T> Block exported_block(const char* name, const T& block) { return {name, &block, sizeof block, true}; }
+template <typename T> Block exported_block(const char* name, const T& block)
+{
+    return {{name, sizeof block, 1}, &block};
+}
 
 // The blocks other binaries read by offset, and the library's own storage
 // of loaded texts, which callers read through cdUIqkmgrGetDefault.
@@ -36,7 +37,7 @@ const std::vector<Block>& known_blocks()
         exported_block("cdfcmi", cdfcmi), exported_block("pxdens", pxdens),
         exported_block("simpsurf", simpsurf), exported_block("midsrf", midsrf),
         exported_block("acom", acom),     exported_block("srfc1", srfc1),
-        {"QKMGR data-manager texts", &modules::qkmgr_block, sizeof modules::qkmgr_block, false},
+        {{"QKMGR data-manager texts", sizeof modules::qkmgr_block, 0}, &modules::qkmgr_block},
     };
     return blocks;
 }
@@ -54,7 +55,7 @@ Place place_of(const void* address)
     const auto* at = static_cast<const unsigned char*>(address);
     for (const Block& block : known_blocks()) {
         const auto* start = static_cast<const unsigned char*>(block.start);
-        if (!before(at, start) && before(at, start + block.size))
+        if (!before(at, start) && before(at, start + block.told.size))
             return {&block, static_cast<int32_t>(at - start)};
     }
     return {};
@@ -67,8 +68,8 @@ prefbase_target_s target_at(prefbase_target_kind_t kind, const void* address)
     target.length_offset = -1;
     Place place = place_of(address);
     if (place.block) {
-        target.block = place.block->name;
-        target.exported = place.block->exported;
+        target.block = place.block->told.name;
+        target.exported = place.block->told.exported;
         target.offset = place.offset;
     }
     return target;
@@ -106,7 +107,7 @@ prefbase_target_s target_of(const CD_definition_s& definition)
         prefbase_target_s target = target_at(PREFBASE_TARGET_TEXT, text->buffer);
         target.capacity = text->capacity;
         Place length = place_of(text->length);
-        if (length.block && target.block == length.block->name)
+        if (length.block && target.block == length.block->told.name)
             target.length_offset = length.offset;
         return target;
     }
@@ -116,3 +117,15 @@ prefbase_target_s target_of(const CD_definition_s& definition)
 }
 
 } // namespace prefbase::view
+
+extern "C" {
+
+PREFBASE_API int prefbase_block_count(void) { return static_cast<int>(prefbase::view::known_blocks().size()); }
+
+PREFBASE_API const prefbase_block_s* prefbase_block_at(int index)
+{
+    const auto& blocks = prefbase::view::known_blocks();
+    return index >= 0 && static_cast<size_t>(index) < blocks.size() ? &blocks[index].told : nullptr;
+}
+
+} // extern "C"

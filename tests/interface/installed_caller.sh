@@ -29,3 +29,35 @@ files=(main.dft modeling.dft cam.dft smd.dft bodydes.dft die.dft caemotion.dft)
 for i in "${!variables[@]}"; do export "${variables[$i]}=${files[$i]}"; done
 output=$("$prefix/caller")
 [ "$output" = "arrow size 3.175 mm" ] || { echo "unexpected output: $output" >&2; exit 1; }
+
+# A missing file: the message on standard error and a failure status, no abort.
+set +e
+message=$(QKII_DEFAULTS_FILE=/nonexistent/main.dft "$prefix/caller" 2>&1 >/dev/null)
+status=$?
+set -e
+[ "$status" -ne 0 ] || { echo "the caller succeeded without its main file" >&2; exit 1; }
+case "$message" in
+  *"could not open"*"/nonexistent/main.dft"*) ;;
+  *) echo "unexpected message: $message" >&2; exit 1 ;;
+esac
+
+# A C program of its own, built with find_package(prefbase) against the
+# installed package: it lists a module through the catalogue view, validates
+# through the callback, and meets a missing file as a code.
+cmake -S "$source/examples/c_consumer" -B "$prefix/consumer" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_RPATH="$prefix/lib" >/dev/null
+cmake --build "$prefix/consumer" >/dev/null
+listing=$("$prefix/consumer/list_module" Drafting)
+case "$listing" in
+  *"Drafting_arrowSize_MU	Freal	3.175	main.dft:"*"0 warnings") ;;
+  *) echo "unexpected listing: $(echo "$listing" | tail -n 3)" >&2; exit 1 ;;
+esac
+set +e
+missing=$(QKII_CAM_DEFAULTS_FILE=/nonexistent/cam.dft "$prefix/consumer/list_module" Drafting 2>&1 >/dev/null)
+status=$?
+set -e
+[ "$status" -eq 2 ] || { echo "list_module without its CAM file: status $status" >&2; exit 1; }
+case "$missing" in
+  "list_module: error 1020005 ("*"): "*"/nonexistent/cam.dft"*) ;;
+  *) echo "unexpected error: $missing" >&2; exit 1 ;;
+esac

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "prefbase/blocks.h"
 #include "prefbase/catalogue_view.h"
 #include "prefbase/defaults.h"
+#include "prefbase/linefont.h"
 #include "tests/support/test_support.h"
 
 using prefbase::testing::TempDir;
@@ -267,4 +269,74 @@ TEST(CatalogueView, ReportAllTellsWhatPassed)
         EXPECT_GT(finding.last.line, 0);
     }
     EXPECT_EQ(prefbase::testing::capture_stdout(cdUIvalidate), "Files are OK.\n");
+}
+
+// A file read without loading it: its entries with their lines, what the
+// reader drops, and why a path gives no file.
+TEST(CatalogueView, ScanningAFileLoadsNothing)
+{
+    TempDir dir;
+    std::string path = dir.write("site.dft", "! a comment\nQK_initialUnits: Metric\nDrafting_arrowSize_MU=5\n= 3\n");
+    struct Seen {
+        std::vector<std::string> entries;
+        std::vector<std::string> dropped;
+    } seen;
+    auto entry = [](const prefbase_entry_s* told, void* context) {
+        static_cast<Seen*>(context)->entries.push_back(std::to_string(told->line) + " " + told->name + "=" +
+                                                        told->value);
+    };
+    auto dropped = [](const prefbase_dropped_s* told, void* context) {
+        static_cast<Seen*>(context)->dropped.push_back(std::to_string(told->line) + " " +
+                                                        (told->kind == PREFBASE_DROPPED_NAME ? "name " : "char ") +
+                                                        told->text);
+    };
+    ASSERT_EQ(prefbase_scan_file(path.c_str(), entry, dropped, &seen), PREFBASE_OK);
+    EXPECT_EQ(seen.entries, std::vector<std::string>{"2 QK_initialUnits=Metric"});
+    EXPECT_EQ(seen.dropped, (std::vector<std::string>{"3 name Drafting_arrowSize_MU5", "4 char =", "4 name 3"}));
+    EXPECT_EQ(prefbase_is_loaded(), 0);
+    EXPECT_EQ(prefbase_scan_file(path.c_str(), nullptr, nullptr, nullptr), PREFBASE_OK);
+
+    EXPECT_EQ(prefbase_scan_file(nullptr, entry, dropped, &seen), PREFBASE_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ(prefbase_scan_file((dir.path() / "none.dft").c_str(), entry, dropped, &seen),
+              PREFBASE_ERROR_CANNOT_OPEN);
+    EXPECT_NE(std::string(prefbase_error_message()).find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(prefbase_scan_file(dir.path().c_str(), entry, dropped, &seen), PREFBASE_ERROR_CANNOT_OPEN);
+    EXPECT_NE(std::string(prefbase_error_message()).find("Is a directory"), std::string::npos);
+}
+
+TEST(CatalogueView, NamesReadOutsideTheTablesBlocksAndFontNames)
+{
+    EXPECT_EQ(prefbase_read_by_name("Solids_usePartDefaultsForLinkedExtracted"), 1);
+    EXPECT_EQ(prefbase_read_by_name("Solids_CheckOnUpdate_EXTRUDE"), 1);
+    EXPECT_EQ(prefbase_read_by_name("Solids_CheckOnUpdate_"), 0);
+    EXPECT_EQ(prefbase_read_by_name("Drafting_arowSize"), 0);
+    EXPECT_EQ(prefbase_read_by_name(nullptr), 0);
+
+    ASSERT_GT(prefbase_block_count(), 0);
+    EXPECT_STREQ(prefbase_block_at(0)->name, "cdcom");
+    EXPECT_EQ(prefbase_block_at(0)->size, sizeof(cdcom_s));
+    EXPECT_EQ(prefbase_block_at(-1), nullptr);
+    EXPECT_EQ(prefbase_block_at(prefbase_block_count()), nullptr);
+
+    EXPECT_STREQ(prefbase_linefont_status_name(LFD_invalid_data), "LFD_invalid_data");
+    EXPECT_STREQ(prefbase_linefont_status_name(99), "Not an LFD code");
+    EXPECT_STREQ(prefbase_linefont_element_name(LFD_ELEMENT_DOT), "DOT");
+    EXPECT_STREQ(prefbase_linefont_element_name(0), "unknown");
+}
+
+// The checked start-up forms return the code a missing file raises.
+TEST(CheckedCalls, LoadDefaultsReturnsTheStartUpError)
+{
+    TempDir dir;
+    prefbase::testing::use_defaults_files(dir, {"", "", "", "", "", "", ""});
+    setenv("QKII_DIE_DEFAULTS_FILE", (dir.path() / "none.dft").c_str(), 1);
+    EXPECT_EQ(prefbase_load_defaults(CDUI_UNITS_METRIC), CDUI_ERROR_DEFAULTS_FILE);
+    EXPECT_EQ(prefbase_error_code(), CDUI_ERROR_DEFAULTS_FILE);
+    EXPECT_NE(std::string(prefbase_error_message()).find("none.dft"), std::string::npos);
+    setenv("QKII_DIE_DEFAULTS_FILE", (dir.path() / "defaults5.dft").c_str(), 1);
+    EXPECT_EQ(prefbase_load_defaults(CDUI_UNITS_METRIC), PREFBASE_OK);
+    EXPECT_EQ(prefbase_load(CDUI_UNITS_ENGLISH), PREFBASE_OK);
+    int opened = -1;
+    EXPECT_EQ(prefbase_load_file((dir.path() / "none.dft").c_str(), &opened), PREFBASE_OK);
+    EXPECT_EQ(opened, 0);
 }

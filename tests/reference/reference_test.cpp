@@ -11,7 +11,6 @@
 #include "prefbase/linefont.h"
 #include "prefbase/platform/numora.h"
 #include "tests/support/test_support.h"
-#include "tools/prefbase/block_targets.h"
 #include "tools/prefbase/engine_tool.h"
 #include "tools/prefbase/html_text.h"
 #include "tools/prefbase/linefont_drawing.h"
@@ -82,23 +81,9 @@ TEST(ReferenceText, ElementIdsKeepPlainNamesAndEncodeTheRestWithoutCollisions)
 
 // ---- Targets ----------------------------------------------------------------------
 
-TEST(ReferenceTargets, AddressesAreNamedByBlockAndOffset)
-{
-    EXPECT_EQ(place_text(&cdcom.frameSize), "cdcom +120");
-    EXPECT_EQ(place_text(&drawui.drawingName[0]), "drawui +44");
-    EXPECT_EQ(place_text(&acom.rest.bytes[1860 - 16]), "acom +1860");
-    EXPECT_EQ(place_text(&lfdcom.num_elements[0]), "lfdcom +" + std::to_string(offsetof(lfdcom_s, num_elements)));
-    // One past a block is not in it.
-    EXPECT_EQ(place_text(reinterpret_cast<const unsigned char*>(&srfc1) + sizeof srfc1).find("srfc1"),
-              std::string::npos);
-    int local = 0;
-    EXPECT_EQ(place_text(&local), "library storage");
-}
-
 TEST(ReferenceTargets, EachTargetLayoutIsDescribed)
 {
-    build_tables();
-    Site site = collect_site(false);
+    Site site = collect_site(nullptr);
     struct Case {
         const char* name;
         std::string target;
@@ -123,8 +108,7 @@ TEST(ReferenceTargets, EachTargetLayoutIsDescribed)
 
 TEST(ReferenceModel, EntriesShowKeywordsBoundsAndTwins)
 {
-    build_tables();
-    Site site = collect_site(false);
+    Site site = collect_site(nullptr);
     ASSERT_EQ(site.modules.size(), 20u);
     EXPECT_EQ(site.modules.front().name, "New");
     EXPECT_TRUE(site.modules.front().entries.empty());
@@ -193,8 +177,8 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
                              "Drafting_notDeclaredAnywhere: <b>bold</b>\n";
     prefbase::testing::use_defaults_files(dir, {main, "", "", "", "", "", "Drafting_arrowSize_MU: 6\n"});
     register_unverified_symbols();
-    start_engine("");
-    Site site = collect_site(true);
+    std::vector<DefaultsFile> files = start_engine({});
+    Site site = collect_site(&files);
     EXPECT_GT(site.warningCount, 0);
 
     const reference::Entry* name = find_entry(site, "Drafting_drawingName_EU");
@@ -245,14 +229,13 @@ TEST(ReferenceSite, LoadedValuesOriginsChangesAndWarningsAreShownEscaped)
     EXPECT_EQ(elements_text(site.fonts[0].fonts[0]), "SPACE 1, DASH 1");
 
     // The listing of validation stays out of the tool's own output.
-    EXPECT_EQ(prefbase::testing::capture_stdout([&] { collect_site(true); }), "");
+    EXPECT_EQ(prefbase::testing::capture_stdout([&] { collect_site(&files); }), "");
 }
 
 TEST(ReferenceSite, WritesEveryPageAndAnIndexOfEveryName)
 {
     prefbase::testing::TempDir dir;
-    build_tables();
-    Site site = collect_site(false);
+    Site site = collect_site(nullptr);
     std::vector<WrittenFile> files = write_site(site, dir.path() / "site");
     EXPECT_EQ(files.size(), 2u + 1u + 20u + 1u); // style, index script, index, modules, fonts
     for (const WrittenFile& file : files)

@@ -80,11 +80,10 @@ int main(int argc, char** argv)
     try {
         bool withDefaults = argc > 2;
         register_unverified_symbols();
+        std::vector<DefaultsFile> files;
         if (withDefaults)
-            start_engine(argv[2]);
-        else
-            build_tables();
-        reference::Site site = reference::collect_site(withDefaults);
+            files = start_engine({argv[2], false});
+        reference::Site site = reference::collect_site(withDefaults ? &files : nullptr);
         fill_to_catalogue_size(site);
         size_t defaults = 0;
         for (const reference::Module& module : site.modules)

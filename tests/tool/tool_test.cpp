@@ -21,121 +21,17 @@
 
 #include "prefbase/defaults_file.h"
 #include "tests/support/test_support.h"
+#include "tests/tool/tool_runner.h"
 #include "tools/prefbase/template_text.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Environment = std::map<std::string, std::string>;
-
-const fs::path kFixtures = fs::path(PREFBASE_SOURCE_DIR) / "tests/tool/fixtures";
-const fs::path kBasic = kFixtures / "basic";
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_file(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-// A folder of its own for one test, removed with it.
-class ScratchDirectory {
-public:
-    ScratchDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "prefbase-tool-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchDirectory() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// Runs the tool with only the variables given, plus those the sanitizers and
-// the loader need; no QKII_* variable comes from the test's own environment.
-Outcome run_tool(const std::vector<std::string>& arguments, const Environment& variables = {})
-{
-    Environment environment = variables;
-    for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_LIBRARY_PATH"})
-        if (const char* value = std::getenv(passed))
-            environment.emplace(passed, value);
-    std::vector<std::string> texts;
-    for (const auto& [name, value] : environment)
-        texts.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& text : texts)
-        envp.push_back(text.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> words = {PREFBASE_TOOL};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    ScratchDirectory scratch;
-    fs::path out = scratch.path() / "out";
-    fs::path err = scratch.path() / "err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    Outcome run;
-    if (spawned != 0) {
-        run.err = "cannot start " + words[0];
-        return run;
-    }
-    int wait = 0;
-    waitpid(child, &wait, 0);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
-    run.out = read_file(out);
-    run.err = read_file(err);
-    return run;
-}
-
-std::vector<std::string> with_defaults(std::vector<std::string> arguments, const fs::path& directory = kBasic)
-{
-    arguments.push_back("--defaults");
-    arguments.push_back(directory.string());
-    return arguments;
-}
-
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Seven defaults files: main.dft holds `main`, the others are empty.
-void lay_files(const fs::path& directory, const std::string& main)
-{
-    for (const char* name : prefbase::testing::kDefaultsFileNames)
-        write_file(directory / name, name == std::string("main.dft") ? main : "");
-}
+using namespace prefbase::tool_testing;
 
 // The defaults that "template" tells on standard error ("prefbase: NAME:
 // why"): no defaults file can carry their built-in values (a "!" in
-// "Production Use!", for one), so the file holds them as near as it allows
-// and the status is 1.
+// "Production Use!", for one), so the file holds them as near as it allows,
+// with a comment saying so.
 std::vector<std::string> told_names(const std::string& err)
 {
     std::vector<std::string> names;
@@ -151,8 +47,20 @@ std::vector<std::string> told_names(const std::string& err)
 std::string template_text()
 {
     Outcome run = run_tool({"template"});
-    EXPECT_EQ(run.status, told_names(run.err).empty() ? 0 : 1) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
     return run.out;
+}
+
+// The report without the list of files read that opens it.
+std::string report_body(const std::string& out)
+{
+    size_t files = out.find("Files read:\n");
+    if (files != 0)
+        return out;
+    size_t at = files;
+    for (int line = 0; line < 8 && at != std::string::npos; ++line)
+        at = out.find('\n', at) + 1;
+    return out.substr(at);
 }
 
 // ---- Usage ------------------------------------------------------------------
@@ -205,9 +113,18 @@ TEST(ToolUsage, HelpOfEverySubcommandAndVersionGoToStandardOutput)
 
 struct StartupCase {
     const char* what;
+    bool withDirectory; // --defaults DIR, else the variables name the files
     Environment variables;
     std::string expected; // the line on standard error
 };
+
+Environment variables_for(const fs::path& directory)
+{
+    Environment variables;
+    for (size_t i = 0; i < 7; ++i)
+        variables[prefbase::testing::kDefaultsVariables[i]] = (directory / prefbase::testing::kDefaultsFileNames[i]).string();
+    return variables;
+}
 
 TEST(ToolStartup, AFileThatStopsStartUpIsNamedInOneLineWithStatus2)
 {
@@ -216,23 +133,30 @@ TEST(ToolStartup, AFileThatStopsStartUpIsNamedInOneLineWithStatus2)
     lay_files(directory, "Drafting_arrowSize_EU: 0.2\n");
     fs::remove(directory / "smd.dft");
     const std::string smd = (directory / "smd.dft").string();
-    const std::string die = (directory / "die.dft").string();
+    Environment directoryForDie = variables_for(directory);
+    directoryForDie["QKII_DIE_DEFAULTS_FILE"] = directory.string();
+    directoryForDie["QKII_SMD_DEFAULTS_FILE"] = (directory / "die.dft").string();
 
     const std::vector<StartupCase> cases = {
-        {"missing file",
-         {{"QKII_DEFAULTS_FILE", (directory / "main.dft").string()}},
+        {"missing file", true, {}, "prefbase: Sheet Metal defaults file " + smd + " (--defaults): No such file or directory\n"},
+        {"missing file named by its variable",
+         false,
+         variables_for(directory),
          "prefbase: Sheet Metal defaults file " + smd + " (QKII_SMD_DEFAULTS_FILE): No such file or directory\n"},
         {"directory given as a file",
-         {{"QKII_DIE_DEFAULTS_FILE", directory.string()}, {"QKII_SMD_DEFAULTS_FILE", die}},
+         false,
+         directoryForDie,
          "prefbase: Die Engineering/Design defaults file " + directory.string() +
-             " (QKII_DIE_DEFAULTS_FILE): is a directory\n"},
+             " (QKII_DIE_DEFAULTS_FILE): Is a directory\n"},
     };
     for (const StartupCase& test : cases) {
         for (const char* command : {"validate", "get", "describe", "lint", "changed"}) {
             std::vector<std::string> arguments = {command};
             if (command == std::string("get") || command == std::string("describe"))
                 arguments.push_back("Drafting_arrowSize_EU");
-            Outcome run = run_tool(with_defaults(arguments, directory), test.variables);
+            if (test.withDirectory)
+                arguments = with_defaults(arguments, directory);
+            Outcome run = run_tool(arguments, test.variables);
             EXPECT_EQ(run.status, 2) << test.what << ", " << command;
             EXPECT_EQ(run.err, test.expected) << test.what << ", " << command;
             EXPECT_EQ(run.out, "") << test.what << ", " << command;
@@ -248,13 +172,26 @@ TEST(ToolStartup, WithoutDefaultsDirectoryTheUnsetVariableIsNamed)
                        "(set it, or give --defaults DIR)\n");
 }
 
-TEST(ToolStartup, ASetVariableWinsOverTheDefaultsDirectory)
+// Explicit beats implicit: --defaults wins over a variable that is set. With
+// --env-overrides the variable names its file, and standard error says so.
+TEST(ToolStartup, TheDefaultsDirectoryWinsOverTheVariables)
 {
-    // The CAM file that would override the main file is replaced by an empty one.
-    Outcome run = run_tool(with_defaults({"get", "Drafting_arrowSize_EU"}),
-                           {{"QKII_CAM_DEFAULTS_FILE", (kBasic / "smd.dft").string()}});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "0.2\nfrom " + (kBasic / "main.dft").string() + ", line 2\n");
+    const Environment emptyCam = {{"QKII_CAM_DEFAULTS_FILE", (kBasic / "smd.dft").string()}};
+    Outcome plain = run_tool(with_defaults({"get", "Drafting_arrowSize_EU"}), emptyCam);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, "0.3\nfrom " + (kBasic / "cam.dft").string() + ", line 3\n");
+    EXPECT_EQ(plain.err, "");
+
+    Outcome overridden = run_tool(with_defaults({"get", "Drafting_arrowSize_EU", "--env-overrides"}), emptyCam);
+    EXPECT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_EQ(overridden.out, "0.2\nfrom " + (kBasic / "main.dft").string() + ", line 2\n");
+    EXPECT_EQ(overridden.err, "prefbase: CAM defaults file comes from QKII_CAM_DEFAULTS_FILE=" +
+                                  (kBasic / "smd.dft").string() + ", not from the --defaults directory\n");
+
+    Outcome validate = run_tool(with_defaults({"validate"}), emptyCam);
+    EXPECT_NE(validate.out.find("  -c CAM defaults file: " + (kBasic / "cam.dft").string() + " (from --defaults)\n"),
+              std::string::npos)
+        << validate.out;
 }
 
 // ---- validate ----------------------------------------------------------------
@@ -321,8 +258,9 @@ TEST(ToolValidate, AllConfirmsWhatPassed)
 
     Outcome json = run_tool(with_defaults({"validate", "--all", "--format", "json"}));
     nlohmann::json passed = nlohmann::json::parse(json.out)["passed"];
-    EXPECT_NE(std::find(passed.begin(), passed.end(), nlohmann::json{{"name", "angularSuppressZeros"}, {"line", 3}}),
-              passed.end());
+    nlohmann::json expected = {
+        {"name", "Drafting_angularSuppressZeros"}, {"file", (kBasic / "main.dft").string()}, {"line", 3}};
+    EXPECT_NE(std::find(passed.begin(), passed.end(), expected), passed.end());
 }
 
 // The template of the whole catalogue sets every default once to a value
@@ -334,7 +272,7 @@ TEST(ToolValidate, TheTemplateOfAllModulesIsOk)
 
     Outcome text = run_tool(with_defaults({"validate"}, scratch.path()));
     EXPECT_EQ(text.status, 0) << text.out;
-    EXPECT_EQ(text.out, "Files are OK.\n");
+    EXPECT_EQ(report_body(text.out), "Files are OK.\n");
 
     Outcome json = run_tool(with_defaults({"validate", "--format", "json"}, scratch.path()));
     EXPECT_EQ(json.status, 0);
@@ -362,19 +300,26 @@ TEST(ToolValidate, WideDfmItemsAreNotesNotWarnings)
     Outcome before = run_tool(with_defaults({"validate"}, plainFiles.path()));
     Outcome after = run_tool(with_defaults({"validate"}, wideFiles.path()));
     EXPECT_EQ(after.status, before.status);
-    EXPECT_EQ(after.out, "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
-                             std::to_string(line) +
-                             ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n" + before.out);
+    const std::string main = (wideFiles.path() / "main.dft").string();
+    EXPECT_EQ(report_body(after.out), "Warning: Customer Default [DFM_PierceAngleGageThicknesses_MU] on line " +
+                                          std::to_string(line) +
+                                          ":\n\t  Problem: Value[12345678901] takes up more than 10 characters\n"
+                                          "\t  File: " +
+                                          main + ", line " + std::to_string(line) + "\n" + report_body(before.out));
 
     nlohmann::json plainReport =
         nlohmann::json::parse(run_tool(with_defaults({"validate", "--format", "json"}, plainFiles.path())).out);
     nlohmann::json wideReport =
         nlohmann::json::parse(run_tool(with_defaults({"validate", "--format", "json"}, wideFiles.path())).out);
     nlohmann::json note = {{"name", "DFM_PierceAngleGageThicknesses_MU"},
+                           {"file", main},
                            {"line", line},
-                           {"problem", "Value[12345678901] takes up more than 10 characters"}};
+                           {"problem", "Value[12345678901] takes up more than 10 characters"},
+                           {"first", nullptr}};
     EXPECT_EQ(wideReport["notes"], nlohmann::json::array({note}));
     wideReport.erase("notes");
+    wideReport.erase("files");
+    plainReport.erase("files");
     EXPECT_EQ(wideReport, plainReport);
 }
 
@@ -420,7 +365,9 @@ TEST(ToolGet, ValuesAsTheLibraryDeliversThemAndWhereTheyCameFrom)
         {{"Drafting_drawingName", "--units", "english"},
          0,
          "SH1\nfrom the built-in value of Drafting_drawingName_EU\n"},
-        {{"undeclaredFlag"}, 0, "on\nfrom " + main + ", line 7\n"},
+        {{"undeclaredFlag"},
+         0,
+         "on\nfrom " + main + ", line 7 (declared by no table: undeclaredFlag is no default of the catalogue)\n"},
         {{"undeclaredFlag", "--type", "QK_FINTEGER"}, 1, ""},
         {{"Drafting_crosshatchAngle", "--type", "Freal"}, 1, ""},
         {{"NoSuchDefault"}, 1, ""},
@@ -471,6 +418,7 @@ TEST(ToolGet, WithoutUnitsTheSiteInitialUnitsChooseTheTwin)
     for (const GetCase& test : cases) {
         std::vector<std::string> arguments = {"get"};
         arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        arguments.push_back("--env-overrides");
         Outcome run = run_tool(with_defaults(arguments), {{"QKII_CAEMOTION_DEFAULTS_FILE", site}});
         EXPECT_EQ(run.status, test.status) << test.arguments[0] << "\n" << run.err;
         EXPECT_EQ(run.out, test.out) << test.arguments[0];
@@ -512,13 +460,15 @@ TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
     // A name declared only with unit suffixes shows both twins.
     Outcome twins = run_tool(with_defaults({"describe", "Drafting_arrowSize"}));
     EXPECT_NE(twins.out.find("name: Drafting_arrowSize_EU\n"), std::string::npos);
-    EXPECT_NE(twins.out.find("set by: " + (kBasic / "cam.dft").string() + ", line 3 (set 2 times)\n"),
+    EXPECT_NE(twins.out.find("set by: " + (kBasic / "cam.dft").string() + ", line 3 (set 2 times, first at " +
+                             (kBasic / "main.dft").string() + ", line 2)\n"),
               std::string::npos)
         << twins.out;
     EXPECT_NE(twins.out.find("\nname: Drafting_arrowSize_MU\n"), std::string::npos);
 
     Outcome undeclared = run_tool(with_defaults({"describe", "undeclaredFlag"}));
-    EXPECT_NE(undeclared.out.find("module: New (declared by no table)\n"), std::string::npos);
+    EXPECT_NE(undeclared.out.find("module: none (declared by no table: no part of the system reads it)\n"),
+              std::string::npos);
 
     Outcome unknown = run_tool(with_defaults({"describe", "NoSuchDefault"}));
     EXPECT_EQ(unknown.status, 1);
@@ -614,14 +564,14 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
     fs::path written = scratch.path() / "all.dft";
     Outcome run = run_tool({"template", "--output", written.string()});
     std::vector<std::string> told = told_names(run.err);
-    EXPECT_EQ(run.status, told.empty() ? 0 : 1) << run.err;
-    EXPECT_NE(std::find(told.begin(), told.end(), "DFM_AdvisorStandardsVersionLine2"), told.end()) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(told, std::vector<std::string>{"DFM_AdvisorStandardsVersionLine2"}) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(read_file(written), template_text());
 
-    // A repeated name is written once (files set only its first
-    // declaration); a data-manager text with blanks at its ends is written in
-    // the quotes that its saved form drops.
+    // A repeated name is written once (the line sets every declaration); a
+    // data-manager text with blanks at its ends is written in the quotes
+    // that its saved form drops.
     auto pairs = read_pairs(written);
     std::vector<std::vector<std::string>> declared;
     for (auto& row : fields_of(run_tool({"list"}).out))
@@ -642,7 +592,9 @@ TEST(ToolTemplate, ReadsBackAsEveryDeclaredDefaultAtItsBuiltInValue)
         EXPECT_EQ(pairs[i].second, builtIn) << declared[i][0];
     }
     EXPECT_NE(read_file(written).find("\nQKMGR_ModelPrefix: \" (\"\n"), std::string::npos);
-    EXPECT_NE(read_file(written).find("\n! Model_HoleTipAngle: 118.0 (declared again"), std::string::npos);
+    // What no file can carry is written as near as a file allows, and said.
+    EXPECT_NE(read_file(written).find("written as \"Production Use\"\nDFM_AdvisorStandardsVersionLine2: Production Use\n"),
+              std::string::npos);
 }
 
 TEST(ToolTemplate, GroupsByModuleUnderCommentHeaders)
@@ -748,7 +700,7 @@ TEST(ToolLint, UndeclaredNamesWithTheirLineAndSuggestions)
               0u)
         << lines[0];
     EXPECT_EQ(lines[1], main + ":7: undeclaredFlag is declared by no table");
-    EXPECT_EQ(lines[2], "2 entries set names declared by no table.");
+    EXPECT_EQ(lines[2], "2 lines hold what no default receives.");
 }
 
 TEST(ToolLint, FilesThatOnlySetDeclaredNamesPass)
@@ -757,7 +709,7 @@ TEST(ToolLint, FilesThatOnlySetDeclaredNamesPass)
     lay_files(scratch.path(), "Drafting_arrowSize_EU: 0.2\n");
     Outcome run = run_tool(with_defaults({"lint"}, scratch.path()));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Every name that the files set is declared.\n");
+    EXPECT_EQ(run.out, "Every line of the files is an entry of a declared name.\n");
 }
 
 } // namespace

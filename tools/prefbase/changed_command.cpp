@@ -3,14 +3,12 @@
 // defaults change.
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "prefbase/engine/catalogue_internal.h"
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/engine_tool.h"
+#include "commands.h"
+#include "engine_tool.h"
 
 namespace prefbase::tool {
 namespace {
@@ -21,21 +19,18 @@ struct Change {
     std::string name;
     std::string value;
     std::string builtIn;
-    Setting origin;
+    prefbase_place_s origin;
 };
 
 std::vector<Change> changes()
 {
-    std::unordered_map<std::string, Setting> settings = last_settings();
     std::vector<Change> found;
-    for (const Declared& declared : declared_defaults({})) {
-        const CD_definition_s& definition = *declared.definition;
-        auto setting = settings.find(declared.fullName);
-        if (definition.setCount == 0 || setting == settings.end())
-            continue;
-        std::string value = current_text(definition);
-        if (differs_from_built_in(definition, value))
-            found.push_back({declared.fullName, value, built_in_text(definition), setting->second});
+    for (Declared entry : declared_defaults_by_name()) {
+        if (entry->repeat > 0)
+            continue; // set together with the first of its name
+        prefbase_setting_s setting = setting_of(entry);
+        if (setting.set_count > 0 && differs_from_built_in(entry, setting.text))
+            found.push_back({entry->full_name, setting.text, entry->built_in, setting.last});
     }
     return found;
 }
@@ -44,7 +39,7 @@ void print_text(const std::vector<Change>& found)
 {
     for (const Change& change : found)
         std::printf("%s: %s (built-in %s), from %s\n", change.name.c_str(), change.value.c_str(),
-                    change.builtIn.empty() ? "empty" : change.builtIn.c_str(), describe_origin(change.origin).c_str());
+                    change.builtIn.empty() ? "empty" : change.builtIn.c_str(), describe_place(change.origin).c_str());
     if (found.empty())
         std::printf("No default differs from its built-in value.\n");
     else
@@ -60,7 +55,7 @@ void print_json(const std::vector<Change>& found)
         list.push_back({{"name", change.name},
                         {"value", change.value},
                         {"builtIn", change.builtIn},
-                        {"file", change.origin.path},
+                        {"file", change.origin.path ? Json(change.origin.path) : Json()},
                         {"line", change.origin.line}});
     Json report = {{"changed", list}};
     // Value texts come from the files in any encoding.
@@ -71,7 +66,7 @@ void print_json(const std::vector<Change>& found)
 
 int run_changed(const ChangedOptions& options)
 {
-    start_engine(options.directory);
+    start_engine(options.site);
     std::vector<Change> found = changes();
     if (options.format == "json")
         print_json(found);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/prefbase/engine_tool.h"
+#include "engine_tool.h"
 
 namespace prefbase::tool {
 namespace {
@@ -42,13 +42,13 @@ std::string joined(const std::vector<std::string>& names)
 
 // Up to three declared names closest to `name`; names further away than a
 // third of its length (two edits at least) are no likely meaning of it.
-std::vector<std::string> closest_names(const std::string& name, const std::vector<Declared>& declared)
+std::vector<std::string> closest_names(const std::string& name, const std::vector<std::string>& declared)
 {
     size_t limit = std::max<size_t>(2, name.size() / 3);
     std::vector<std::pair<size_t, std::string>> close;
-    for (const Declared& entry : declared)
-        if (size_t distance = edit_distance(name, entry.fullName); distance <= limit)
-            close.emplace_back(distance, entry.fullName);
+    for (const std::string& candidate : declared)
+        if (size_t distance = edit_distance(name, candidate); distance <= limit)
+            close.emplace_back(distance, candidate);
     std::sort(close.begin(), close.end());
     std::vector<std::string> names;
     for (size_t i = 0; i < close.size() && i < kSuggestionCount; ++i)
@@ -58,8 +58,9 @@ std::vector<std::string> closest_names(const std::string& name, const std::vecto
 
 } // namespace
 
-std::string did_you_mean(const std::string& name, const std::vector<Declared>& declared)
+std::string did_you_mean(const std::string& name)
 {
+    static const std::vector<std::string> declared = declared_names();
     std::vector<std::string> close = closest_names(name, declared);
     return close.empty() ? std::string() : "; did you mean " + joined(close) + "?";
 }

@@ -1,86 +1,156 @@
-// The catalogue as the tool walks it, and the defaults files read again to
-// find the file and line behind a value.
+// The catalogue as the tool walks it, where a value came from, and the
+// defaults files read again entry by entry.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
-#include <unordered_map>
 
-#include "prefbase/defaults_file.h"
-#include "prefbase/engine/catalogue_internal.h"
-#include "prefbase/engine/engine_internal.h"
-#include "prefbase/engine/reader_internal.h"
-#include "tools/prefbase/engine_tool.h"
+#include "engine_tool.h"
+#include "template_text.h"
 
 namespace prefbase::tool {
+namespace {
 
-void build_tables() { engine::ensure_tables(); }
+bool same_ignoring_case(const std::string& left, const std::string& right)
+{
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+} // namespace
 
 std::vector<std::string> declaring_module_names()
 {
     std::vector<std::string> names;
-    for (const CD_module_s* module = engine::catalogue(); module->name[0] != '\0'; ++module)
-        if (module != engine::catalogue() + engine::kNewModule)
-            names.emplace_back(module->name);
+    for (int module = 0; module < prefbase_module_count(); ++module)
+        names.emplace_back(prefbase_module_name(module));
     return names;
+}
+
+std::optional<std::string> module_named(const std::string& name)
+{
+    for (const std::string& module : declaring_module_names())
+        if (same_ignoring_case(module, name))
+            return module;
+    return std::nullopt;
+}
+
+CLI::Validator module_name_check()
+{
+    return CLI::Validator(
+        [](std::string& text) {
+            std::optional<std::string> module = module_named(text);
+            if (!module)
+                return "no module " + text + " (one of: " + [] {
+                    std::string all;
+                    for (const std::string& name : declaring_module_names())
+                        all += (all.empty() ? "" : ", ") + name;
+                    return all;
+                }() + ")";
+            text = *module;
+            return std::string();
+        },
+        "MODULE");
 }
 
 std::vector<Declared> declared_defaults(const std::vector<std::string>& modules)
 {
-    build_tables();
     std::vector<Declared> declared;
-    for (const CD_module_s* module = engine::catalogue(); module->name[0] != '\0'; ++module) {
-        if (module == engine::catalogue() + engine::kNewModule)
+    for (int module = 0; module < prefbase_module_count(); ++module) {
+        std::string name = prefbase_module_name(module);
+        if (!modules.empty() && std::find(modules.begin(), modules.end(), name) == modules.end())
             continue;
-        if (!modules.empty() && std::find(modules.begin(), modules.end(), module->name) == modules.end())
-            continue;
-        for (int slot = 0; slot < 3; ++slot) {
-            CD_definition_s* table = module->tables[slot];
-            for (int i = 0; table && i < module->counts[slot]; ++i)
-                declared.push_back({module, &table[i], std::string(module->name) + "_" + table[i].name});
-        }
+        for (int position = 0; position < prefbase_default_count(module); ++position)
+            declared.push_back(prefbase_default_at(module, position));
     }
     return declared;
 }
 
-std::string current_text(const CD_definition_s& definition) { return engine::current_value(definition); }
-
-std::string built_in_text(const CD_definition_s& definition)
+std::vector<Declared> declared_defaults_by_name(const std::vector<std::string>& modules)
 {
-    return definition.defaultValue ? definition.defaultValue : "";
+    std::vector<Declared> declared = declared_defaults(modules);
+    // Byte order, as the tables sort; equal names keep their declaration order.
+    std::stable_sort(declared.begin(), declared.end(), [](Declared left, Declared right) {
+        return left->module_index < right->module_index ||
+               (left->module_index == right->module_index && std::strcmp(left->name, right->name) < 0);
+    });
+    return declared;
 }
 
-void for_each_setting(const std::function<void(const Setting&)>& visit)
+std::vector<std::string> declared_names()
 {
-    const CD_default_file_s* files = engine::default_files();
-    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
-        FILE* stream = nullptr;
-        if (files[i].path[0] == '\0' || !cdUIopenDatabase(files[i].path, &stream))
-            continue;
-        char* name = nullptr;
-        char* value = nullptr;
-        while (cdUIgetNameValue(stream, &name, &value))
-            visit({i, files[i].path, name, value, cdUIgetLineNumber()});
-        cdUIcloseDatabase(stream);
+    std::vector<std::string> names;
+    for (Declared entry : declared_defaults())
+        names.emplace_back(entry->full_name);
+    return names;
+}
+
+prefbase_setting_s setting_of(Declared entry)
+{
+    prefbase_setting_s setting{};
+    prefbase_default_setting(entry, &setting);
+    return setting;
+}
+
+std::optional<prefbase_setting_s> undeclared_setting(const std::string& fullName)
+{
+    for (int i = 0; i < prefbase_undeclared_count(); ++i) {
+        const char* name = nullptr;
+        prefbase_setting_s setting{};
+        if (prefbase_undeclared_setting(i, &name, &setting) == PREFBASE_OK && fullName == name)
+            return setting;
+    }
+    return std::nullopt;
+}
+
+std::string describe_place(const prefbase_place_s& place)
+{
+    std::string line = "line " + std::to_string(place.line);
+    return place.path ? std::string(place.path) + ", " + line : line;
+}
+
+std::string location(const prefbase_place_s& place)
+{
+    return std::string(place.path ? place.path : "(no file)") + ":" + std::to_string(place.line);
+}
+
+bool differs_from_built_in(Declared entry, const std::string& value)
+{
+    if (prefbase_value_converts(entry, value.c_str()) != 1)
+        return false;
+    if (prefbase_same_value(entry, value.c_str(), entry->built_in) == 1)
+        return false;
+    // A site that wrote what the template writes for a built-in value that
+    // no file can carry changed nothing.
+    return value != template_value(entry).text;
+}
+
+std::string type_name(int type) { return prefbase_type_name(type); }
+
+namespace {
+
+struct Visit {
+    const DefaultsFile* file;
+    const std::function<void(const Setting&)>* visit;
+};
+
+void visit_entry(const prefbase_entry_s* entry, void* context)
+{
+    const auto* visit = static_cast<const Visit*>(context);
+    (*visit->visit)({visit->file->index, visit->file->path, entry->name, entry->value, entry->line});
+}
+
+} // namespace
+
+void for_each_setting(const std::vector<DefaultsFile>& files, const std::function<void(const Setting&)>& visit)
+{
+    for (const DefaultsFile& file : files) {
+        Visit context{&file, &visit};
+        if (!file.path.empty())
+            prefbase_scan_file(file.path.c_str(), visit_entry, nullptr, &context);
     }
 }
-
-std::optional<Setting> last_setting(const std::string& fullName)
-{
-    std::optional<Setting> last;
-    for_each_setting([&](const Setting& setting) {
-        if (setting.name == fullName)
-            last = setting;
-    });
-    return last;
-}
-
-std::unordered_map<std::string, Setting> last_settings()
-{
-    std::unordered_map<std::string, Setting> settings;
-    for_each_setting([&](const Setting& setting) { settings[setting.name] = setting; });
-    return settings;
-}
-
-std::string describe_origin(const Setting& setting) { return setting.path + ", line " + std::to_string(setting.line); }
 
 } // namespace prefbase::tool

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
+#include "engine_tool.h"
 #include "prefbase/defaults.h"
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/engine_tool.h"
 
 namespace prefbase::tool {
 namespace {
@@ -47,12 +47,18 @@ void add_validate(CLI::App& app, int& status)
 {
     auto options = std::make_shared<ValidateOptions>();
     auto* command = app.add_subcommand(
-        "validate", "Start the engine on the seven defaults files and print the validation report "
-                    "(exit 0: files OK, 1: warnings, 2: error)");
-    add_defaults_option(command, options->directory);
+        "validate", "Start the engine on the seven defaults files and print the validation report with the file "
+                    "and line of each warning (exit 0: files OK, 1: warnings, 2: error)");
+    add_site_options(command, options->site);
     command->add_flag("--all", options->all, "also confirm every default that passed");
-    command->add_option("--format", options->format, "text (the report as the library writes it) or json")
-        ->check(CLI::IsMember({"text", "json"}));
+    command->add_flag("--strict", options->strict,
+                      "add the tool's own checks, each with file and line: lines the reader drops, values that do "
+                      "not convert, undeclared names, another platform's variants (exit 1 on any)");
+    command
+        ->add_option("--format", options->format,
+                     "text (the report, with the files read and where each warning stands), json, or listing "
+                     "(the library's listing byte for byte)")
+        ->check(CLI::IsMember({"text", "json", "listing"}));
     command->callback([options, &status] { status = checked_output(run_validate(*options)); });
 }
 
@@ -64,7 +70,8 @@ void add_get(CLI::App& app, int& status)
     auto* command =
         app.add_subcommand("get", "Print a default as cdUIgetDefault delivers it and where it came from "
                                   "(exit 0: answered, 1: unknown or no usable value)");
-    add_defaults_option(command, options->directory);
+    add_site_options(command, options->site);
+    command->add_flag("--value", options->valueOnly, "print the value alone, for scripts");
     command->add_option("NAME", options->name, "full name of the default, e.g. QK_initialUnits")->required();
     command->add_option("--type", *typeName, "value type to ask for (default: the declared type)")
         ->check(type_name_check());
@@ -83,15 +90,14 @@ void add_get(CLI::App& app, int& status)
 
 void add_describe(CLI::App& app, int& status)
 {
-    auto directory = std::make_shared<std::string>();
+    auto site = std::make_shared<SiteOptions>();
     auto name = std::make_shared<std::string>();
     auto* command = app.add_subcommand(
         "describe", "Show what the catalogue declares about a default and what the files set; without "
                     "files, what the catalogue declares (exit 1: no such default)");
-    add_defaults_option(command, *directory);
+    add_site_options(command, *site);
     command->add_option("NAME", *name, "full name of the default")->required();
-    command->callback(
-        [directory, name, &status] { status = checked_output(run_describe(*directory, *name)); });
+    command->callback([site, name, &status] { status = checked_output(run_describe(*site, *name)); });
 }
 
 void add_list(CLI::App& app, int& status)
@@ -99,8 +105,8 @@ void add_list(CLI::App& app, int& status)
     auto modules = std::make_shared<std::vector<std::string>>();
     auto* command = app.add_subcommand(
         "list", "One line per declared default: full name, type and built-in value, separated by tabs");
-    command->add_option("MODULE", *modules, "modules to list (default: all)")
-        ->check(CLI::IsMember(declaring_module_names()));
+    command->add_option("MODULE", *modules, "modules to list, in any case (default: all)")
+        ->check(module_name_check());
     command->callback([modules, &status] { status = checked_output(run_list(*modules)); });
 }
 
@@ -109,21 +115,21 @@ void add_template(CLI::App& app, int& status)
     auto options = std::make_shared<TemplateOptions>();
     auto* command = app.add_subcommand(
         "template", "Write a defaults file setting every declared default of the modules to its built-in "
-                    "value (exit 1: some value cannot be written so that it reads back exactly)");
-    command->add_option("MODULE", options->modules, "modules to write (default: all)")
-        ->check(CLI::IsMember(declaring_module_names()));
+                    "value (one no defaults file can carry is written as near as a file allows, with a comment)");
+    command->add_option("MODULE", options->modules, "modules to write, in any case (default: all)")
+        ->check(module_name_check());
     command->add_option("--output,-o", options->output, "file to write (default: standard output)");
     command->callback([options, &status] { status = checked_output(run_template(*options)); });
 }
 
 void add_lint(CLI::App& app, int& status)
 {
-    auto directory = std::make_shared<std::string>();
+    auto site = std::make_shared<SiteOptions>();
     auto* command = app.add_subcommand(
-        "lint", "List the names that the files set but no table declares, with the closest declared names "
-                "(exit 1: there is one)");
-    add_defaults_option(command, *directory);
-    command->callback([directory, &status] { status = checked_output(run_lint(*directory)); });
+        "lint", "List the lines the reader drops and the names that the files set but no table declares, with "
+                "the closest declared names (exit 1: there is one)");
+    add_site_options(command, *site);
+    command->callback([site, &status] { status = checked_output(run_lint(*site)); });
 }
 
 void add_changed(CLI::App& app, int& status)
@@ -132,7 +138,7 @@ void add_changed(CLI::App& app, int& status)
     auto* command = app.add_subcommand(
         "changed", "List every declared default whose loaded value differs from its built-in value, with "
                    "the file and line that set it");
-    add_defaults_option(command, options->directory);
+    add_site_options(command, options->site);
     command->add_option("--format", options->format, "text or json")->check(CLI::IsMember({"text", "json"}));
     command->callback([options, &status] { status = checked_output(run_changed(*options)); });
 }

@@ -1,6 +1,8 @@
-// Starting the engine for the tool: the seven defaults files named by the
-// environment (or found in a --defaults directory), and start-up failures
-// told in one line.
+// Starting the engine for the tool: the seven defaults files of a
+// --defaults directory or of the environment, and start-up failures told in
+// one line.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine_tool.h"
+#include "prefbase/boundary.h"
 #include "prefbase/defaults.h"
-#include "prefbase/defaults_file.h"
-#include "prefbase/engine/reader_internal.h"
-#include "prefbase/platform/solra.h"
-#include "tools/prefbase/engine_tool.h"
 
 namespace prefbase::tool {
 
@@ -22,32 +22,64 @@ const char* const kStandardFileNames[CD_DEFAULT_FILE_COUNT] = {
 
 namespace {
 
-void use_defaults_directory(const std::string& directory)
+std::vector<DefaultsFile> table_files()
 {
-    if (directory.empty())
-        return;
-    CD_default_file_s files[CD_DEFAULT_FILE_COUNT];
-    cdUIgetDefaultFileInfo(files);
-    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
-        std::string path = (std::filesystem::path(directory) / kStandardFileNames[i]).string();
-        // A variable that is set wins, as it would for a CAD process.
-        setenv(files[i].envVariable, path.c_str(), 0);
-    }
+    CD_default_file_s records[CD_DEFAULT_FILE_COUNT];
+    cdUIgetDefaultFileInfo(records);
+    std::vector<DefaultsFile> files;
+    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i)
+        files.push_back({i, records[i].option, records[i].description, records[i].envVariable, {}, {}, false});
+    return files;
 }
 
-// Why the engine could not use one record, in the engine's own order of
-// checks; empty when the record is usable.
-std::string problem_with(const CD_default_file_s& file)
+std::string variable_value(const std::string& variable)
 {
-    if (file.path[0] == '\0') {
-        const char* value = std::getenv(file.envVariable);
-        if (value == nullptr || *value == '\0')
-            return "the variable is not set (set it, or give --defaults DIR)";
-        return "the path is longer than 256 characters";
+    const char* value = std::getenv(variable.c_str());
+    return value ? value : "";
+}
+
+// The engine reads the paths from the variables, so the tool sets each
+// variable to the file it chose.
+std::vector<DefaultsFile> choose_files(const SiteOptions& options)
+{
+    std::vector<DefaultsFile> files = table_files();
+    for (DefaultsFile& file : files) {
+        std::string fromVariable = variable_value(file.variable);
+        if (options.directory.empty() || (options.environmentOverrides && !fromVariable.empty())) {
+            file.path = fromVariable;
+            file.source = file.variable;
+            file.overridden = !options.directory.empty();
+        } else {
+            file.path = (std::filesystem::path(options.directory) / kStandardFileNames[file.index]).string();
+            file.source = "--defaults";
+        }
+        setenv(file.variable.c_str(), file.path.c_str(), 1);
     }
-    if (CFI_is_directory(file.path))
-        return "is a directory";
-    FILE* stream = std::fopen(file.path, "r");
+    return files;
+}
+
+// Overrides are in effect although a directory was given: said where the
+// report does not go.
+void note_overrides(const std::vector<DefaultsFile>& files)
+{
+    for (const DefaultsFile& file : files)
+        if (file.overridden)
+            std::fprintf(stderr, "prefbase: %s comes from %s=%s, not from the --defaults directory\n",
+                         file.description.c_str(), file.variable.c_str(), file.path.c_str());
+}
+
+// Why the engine could not use a file, in the engine's own order of checks;
+// empty when the file is usable.
+std::string problem_with(const DefaultsFile& file)
+{
+    if (file.path.empty())
+        return "the variable is not set (set it, or give --defaults DIR)";
+    if (file.path.size() >= CD_DEFAULT_FILE_PATH_SIZE)
+        return "the path is longer than 256 characters";
+    struct stat info;
+    if (stat(file.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    FILE* stream = std::fopen(file.path.c_str(), "r");
     if (stream == nullptr)
         return std::strerror(errno);
     std::fclose(stream);
@@ -69,56 +101,52 @@ std::string one_line(const char* text)
     return line;
 }
 
-// The first record that the engine could not read: files are read in table
+// The first file that the engine could not read: files are read in table
 // order and the first failure stops start-up.
-[[noreturn]] void report_startup_failure(const QKS::Error::Exception& error)
+[[noreturn]] void report_startup_failure(const std::vector<DefaultsFile>& files)
 {
-    const CD_default_file_s* files = engine::default_files();
-    for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
-        std::string problem = problem_with(files[i]);
+    for (const DefaultsFile& file : files) {
+        std::string problem = problem_with(file);
         if (problem.empty())
             continue;
-        std::string path = files[i].path[0] ? std::string(" ") + files[i].path : std::string();
-        throw StartupError(std::string(files[i].description) + path + " (" + files[i].envVariable +
-                           "): " + problem);
+        std::string path = file.path.empty() ? std::string() : " " + file.path;
+        throw StartupError(file.description + path + " (" + file.source + "): " + problem);
     }
-    throw StartupError(one_line(error.what()));
+    throw StartupError(one_line(prefbase_error_message()));
 }
 
 } // namespace
 
-void add_defaults_option(CLI::App* command, std::string& directory)
+void add_site_options(CLI::App* command, SiteOptions& options)
 {
-    command->add_option("--defaults", directory,
+    command->add_option("--defaults", options.directory,
                         "directory holding the standard files main.dft, modeling.dft, cam.dft, smd.dft, "
-                        "bodydes.dft, die.dft and caemotion.dft; used for each QKII_*_DEFAULTS_FILE variable "
-                        "that is not set");
+                        "bodydes.dft, die.dft and caemotion.dft; it wins over the QKII_*_DEFAULTS_FILE variables");
+    command->add_flag("--env-overrides", options.environmentOverrides,
+                      "with --defaults: a QKII_*_DEFAULTS_FILE variable that is set names its file instead, "
+                      "as it would for a CAD process (each one said on standard error)");
 }
 
-bool names_defaults_files(const std::string& directory)
+bool names_defaults_files(const SiteOptions& options)
 {
-    if (!directory.empty())
+    if (!options.directory.empty())
         return true;
-    CD_default_file_s files[CD_DEFAULT_FILE_COUNT];
-    cdUIgetDefaultFileInfo(files);
-    for (const CD_default_file_s& file : files) {
-        const char* value = std::getenv(file.envVariable);
-        if (value != nullptr && *value != '\0')
+    for (const DefaultsFile& file : table_files())
+        if (!variable_value(file.variable).empty())
             return true;
-    }
     return false;
 }
 
-void start_engine(const std::string& directory)
+std::vector<DefaultsFile> start_engine(const SiteOptions& options)
 {
-    use_defaults_directory(directory);
-    try {
-        cd_ui_initialize();
-    } catch (const QKS::Error::Exception& error) {
-        if (error.askCode() != CDUI_ERROR_DEFAULTS_FILE)
-            throw;
-        report_startup_failure(error);
-    }
+    std::vector<DefaultsFile> files = choose_files(options);
+    note_overrides(files);
+    int code = prefbase_initialize();
+    if (code == CDUI_ERROR_DEFAULTS_FILE)
+        report_startup_failure(files);
+    if (code != PREFBASE_OK)
+        throw std::runtime_error(one_line(prefbase_error_message()));
+    return files;
 }
 
 } // namespace prefbase::tool

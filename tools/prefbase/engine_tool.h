@@ -1,6 +1,7 @@
-// What the engine subcommands of the prefbase tool share: starting the
-// engine as a CAD process does, walking the catalogue, and finding where
-// the defaults files set a name.
+// What the engine subcommands of the prefbase tool share: choosing the
+// seven defaults files and starting the engine on them, walking the
+// catalogue, and telling where the files set a name. All of it through the
+// library's public interface.
 #ifndef PREFBASE_TOOL_ENGINE_TOOL_H
 #define PREFBASE_TOOL_ENGINE_TOOL_H
 
@@ -8,20 +9,20 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
-#include "prefbase/catalogue.h"
+#include "prefbase/catalogue_view.h"
+#include "prefbase/defaults_file.h"
 
 namespace prefbase::tool {
 
-// ---- Starting the engine ----------------------------------------------------
+// ---- The seven defaults files and starting the engine ----------------------
 
 // The standard names of the seven defaults files inside a --defaults
 // directory, in the order of the defaults file table.
-extern const char* const kStandardFileNames[7];
+extern const char* const kStandardFileNames[CD_DEFAULT_FILE_COUNT];
 
 // A start-up failure, told in one line that names the file, its description
 // and its environment variable.
@@ -30,52 +31,88 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Adds --defaults DIR to a subcommand that starts the engine.
-void add_defaults_option(CLI::App* command, std::string& directory);
+// Where the tool takes the seven files from: a --defaults directory, which
+// wins over the variables; with --env-overrides, a variable that is set
+// names its file instead (and says so on standard error).
+struct SiteOptions {
+    std::string directory;
+    bool environmentOverrides = false;
+};
 
-// Whether defaults files are named: by DIR, or by one of the seven
-// variables at least.
-bool names_defaults_files(const std::string& directory);
+// Adds --defaults DIR and --env-overrides to a subcommand that starts the
+// engine.
+void add_site_options(CLI::App* command, SiteOptions& options);
 
-// Points each of the seven variables that is not set at DIR/<standard name>
-// (nothing when `directory` is empty), then starts the engine exactly as a
-// CAD process does. Throws StartupError when a defaults file stops it.
-void start_engine(const std::string& directory);
+// One of the seven files as the engine reads it, and where its path came
+// from: "--defaults" or the name of its variable.
+struct DefaultsFile {
+    int index = 0;
+    std::string option;      // "-g", ...
+    std::string description; // "Qorvex main defaults file", ...
+    std::string variable;    // "QKII_DEFAULTS_FILE", ...
+    std::string path;
+    std::string source;
+    bool overridden = false; // a variable named it although --defaults was given
+};
+
+// Whether defaults files are named: by a directory, or by a variable.
+bool names_defaults_files(const SiteOptions& options);
+
+// Chooses the seven files and starts the engine on them, exactly as a CAD
+// process starts it; returns the files read. Throws StartupError when a
+// file stops start-up.
+std::vector<DefaultsFile> start_engine(const SiteOptions& options);
 
 // ---- The catalogue ----------------------------------------------------------
 
-// A declared default with its full name ("Module_name").
-struct Declared {
-    const CD_module_s* module = nullptr;
-    CD_definition_s* definition = nullptr;
-    std::string fullName;
-};
+using Declared = const prefbase_default_s*;
 
-// Builds the tables when they are not built yet.
-void build_tables();
-
-// Names of the modules that declare defaults (every module but New), in
-// catalogue order.
+// Names of the modules that declare defaults, in catalogue order.
 std::vector<std::string> declaring_module_names();
 
+// The module of that name in any case ("drafting" is "Drafting"), or none.
+std::optional<std::string> module_named(const std::string& name);
+
+// A check for module arguments: any case, turned into the module's name.
+CLI::Validator module_name_check();
+
 // The declared defaults of the named modules (all when `modules` is empty),
-// module by module in catalogue order, each in its table order.
-std::vector<Declared> declared_defaults(const std::vector<std::string>& modules);
+// module by module in catalogue order, each in declaration order.
+std::vector<Declared> declared_defaults(const std::vector<std::string>& modules = {});
 
-// The current value text of a descriptor and its built-in text ("" for none).
-std::string current_text(const CD_definition_s& definition);
-std::string built_in_text(const CD_definition_s& definition);
+// The same in name order within each module, as the tables hold them and
+// listings show them.
+std::vector<Declared> declared_defaults_by_name(const std::vector<std::string>& modules = {});
 
-// Whether the value text `value` loads something other than what the
-// built-in value loads. Values compare as they load ("3.1750" as "3.175", a
-// keyword in other case by its code, a text cut to its target's capacity);
-// a value that does not convert, or an empty one, loads the built-in value
-// and so is no change.
-bool differs_from_built_in(const CD_definition_s& definition, const std::string& value);
+// The full names of every declared default.
+std::vector<std::string> declared_names();
+
+// What the files set for a declared default.
+prefbase_setting_s setting_of(Declared entry);
+
+// What the files set for a name that no table declares; none when they do
+// not set it.
+std::optional<prefbase_setting_s> undeclared_setting(const std::string& fullName);
+
+// "PATH, line N" of a setting; "line N" when no file set it.
+std::string describe_place(const prefbase_place_s& place);
+// "PATH:N" of a setting, as compilers and editors name a place.
+std::string location(const prefbase_place_s& place);
+
+// Whether the value text `value` loads something other than the built-in
+// value. Values compare as they load ("3.1750" as "3.175", a keyword in
+// other case by its code, a text cut to its target's capacity); a value
+// that does not convert, or an empty one, loads the built-in value and so
+// is no change; nor is the form the template writes for a built-in value
+// that no defaults file can carry exactly.
+bool differs_from_built_in(Declared entry, const std::string& value);
+
+// The text of a value as the report shows a type: "Freal", ...
+std::string type_name(int type);
 
 // "; did you mean A, B or C?" with the declared names closest to `name`
 // (ignoring case), or "" when none is close.
-std::string did_you_mean(const std::string& name, const std::vector<Declared>& declared);
+std::string did_you_mean(const std::string& name);
 
 // A real in its shortest form that reads back exactly ("3.175").
 std::string shortest_real(double value);
@@ -93,38 +130,31 @@ struct Setting {
 
 // Re-reads the seven files the engine was started with, in loading order,
 // and hands every entry to `visit`.
-void for_each_setting(const std::function<void(const Setting&)>& visit);
-
-// The last entry that set `fullName`: the one whose value the engine holds.
-std::optional<Setting> last_setting(const std::string& fullName);
-
-// The last entry of every name the files set, in one pass over the files.
-std::unordered_map<std::string, Setting> last_settings();
-
-// "PATH, line N" of a setting.
-std::string describe_origin(const Setting& setting);
+void for_each_setting(const std::vector<DefaultsFile>& files, const std::function<void(const Setting&)>& visit);
 
 // ---- Subcommands ------------------------------------------------------------
 
 struct ValidateOptions {
-    std::string directory;
+    SiteOptions site;
     bool all = false;
+    bool strict = false;
     std::string format = "text";
 };
 int run_validate(const ValidateOptions& options);
 
 struct GetOptions {
-    std::string directory;
+    SiteOptions site;
     std::string name;
     std::optional<int> type;
     int unitRule = 0;
+    bool valueOnly = false;
 };
 int run_get(const GetOptions& options);
 // Parses a type given on the command line: the enumerator with or without
 // its "QK_" prefix, or the display name, ignoring case. -1 when unknown.
 int parse_type_name(const std::string& text);
 
-int run_describe(const std::string& directory, const std::string& name);
+int run_describe(const SiteOptions& site, const std::string& name);
 int run_list(const std::vector<std::string>& modules);
 
 struct TemplateOptions {
@@ -133,10 +163,10 @@ struct TemplateOptions {
 };
 int run_template(const TemplateOptions& options);
 
-int run_lint(const std::string& directory);
+int run_lint(const SiteOptions& site);
 
 struct ChangedOptions {
-    std::string directory;
+    SiteOptions site;
     std::string format = "text";
 };
 int run_changed(const ChangedOptions& options);

@@ -5,17 +5,19 @@
 #include <string>
 
 #include "prefbase/linefont.h"
-#include "prefbase/linefont/linefont_internal.h"
-#include "prefbase/platform/sm_text.h"
 #include "prefbase/platform/solra.h"
-#include "tools/prefbase/commands.h"
+#include "commands.h"
 
 namespace prefbase::tool {
 namespace {
 
 constexpr int kHeaderLines = 1;
 
-using Text = prefbase::SmText;
+// A text of the platform's allocator, released with it.
+struct PlatformFree {
+    void operator()(char* text) const { SM_free(text); }
+};
+using Text = std::unique_ptr<char, PlatformFree>;
 
 // No part is open in the tool, so a symbol cannot be verified: the lookup
 // finds none and the library keeps each symbol with factor 1 and tag 0.
@@ -63,7 +65,7 @@ int check_lines(const std::string& path)
         bool flag = false;
         LFD_status_t status = LFD_decompose_line_font_and_validate(line.get(), false, name, pattern, &flag);
         if (status != LFD_success) {
-            std::printf("%s:%d: %s (%d): %s\n", path.c_str(), number, prefbase::linefont::lfd_status_name(status), status,
+            std::printf("%s:%d: %s (%d): %s\n", path.c_str(), number, prefbase_linefont_status_name(status), status,
                         shown.c_str());
             return kExitWarnings;
         }
@@ -80,7 +82,7 @@ void print_font(int font)
     std::printf("  flag: %s\n", lfdcom.font_flag[font] == 1 ? "Y" : "N");
     std::printf("  elements:");
     for (int i = 0; i < lfdcom.num_elements[font]; ++i)
-        std::printf("%s %s %g", i ? "," : "", prefbase::linefont::element_kind_name(lfdcom.element_type[font][i]),
+        std::printf("%s %s %g", i ? "," : "", prefbase_linefont_element_name(lfdcom.element_type[font][i]),
                     lfdcom.magnitude[font][i]);
     std::printf("\n");
 }
@@ -93,7 +95,7 @@ int check_fonts(const std::string& path)
         return status;
     if (int status = LFD_load_font_definition_file(LFD_load_to_current_definition, path.c_str(), false);
         status != LFD_success) {
-        std::printf("%s: %s (%d)\n", path.c_str(), status < 3 ? prefbase::linefont::lfd_status_name(status) : ERROR_decode(status),
+        std::printf("%s: %s (%d)\n", path.c_str(), status < 3 ? prefbase_linefont_status_name(status) : ERROR_decode(status),
                     status);
         return kExitWarnings;
     }

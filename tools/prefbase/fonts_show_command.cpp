@@ -11,10 +11,9 @@
 #include <string>
 
 #include "prefbase/linefont.h"
-#include "prefbase/linefont/linefont_internal.h"
 #include "prefbase/platform/solra.h"
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/linefont_drawing.h"
+#include "commands.h"
+#include "linefont_drawing.h"
 
 namespace prefbase::tool {
 namespace {
@@ -49,7 +48,7 @@ int run_show(const ShowOptions& options)
         int status = LFD_load_font_definition_file(LFD_load_to_current_definition, options.file.c_str(), false);
         if (status == LFD_invalid_data || status == LFD_symbol_not_found) {
             std::fprintf(stderr, "prefbase: %s: %s (%d); prefbase fonts check %s names the line\n",
-                         options.file.c_str(), linefont::lfd_status_name(status), status, options.file.c_str());
+                         options.file.c_str(), prefbase_linefont_status_name(status), status, options.file.c_str());
             return kExitWarnings;
         }
         if (status != LFD_success) {

@@ -1,19 +1,20 @@
 // prefbase get: one default as cdUIgetDefault delivers it, and where the
-// value came from.
+// value came from: a file and line, the built-in value (and why, when the
+// files set one that was refused), or a name that no table declares.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "commands.h"
+#include "engine_tool.h"
+#include "prefbase/boundary.h"
 #include "prefbase/defaults.h"
-#include "prefbase/engine/catalogue_internal.h"
-#include "prefbase/engine/engine_internal.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/platform/vessa.h"
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/engine_tool.h"
 
 namespace prefbase::tool {
 namespace {
@@ -43,12 +44,22 @@ std::vector<std::string> lookup_order(const std::string& name, int unitRule)
     return {name, name + "_EU", name + "_MU"};
 }
 
-std::vector<CD_definition_s*> known_definitions(const std::vector<std::string>& names)
+// A name the engine knows: declared, or set by the files though no table
+// declares it.
+struct Known {
+    std::string name;
+    Declared entry = nullptr; // null for an undeclared name
+};
+
+std::vector<Known> known_names(const std::vector<std::string>& names)
 {
-    std::vector<CD_definition_s*> known;
-    for (const std::string& name : names)
-        if (CD_definition_s* definition = engine::find_default(name).definition)
-            known.push_back(definition);
+    std::vector<Known> known;
+    for (const std::string& name : names) {
+        if (Declared entry = prefbase_find_default(name.c_str()))
+            known.push_back({name, entry});
+        else if (undeclared_setting(name))
+            known.push_back({name, nullptr});
+    }
     return known;
 }
 
@@ -69,28 +80,20 @@ int site_unit_rule()
 // other name is looked up as given.
 int unit_rule_for(const std::string& name, int requested)
 {
-    if (requested != CDUI_UNITS_NONE || !known_definitions({name}).empty())
+    if (requested != CDUI_UNITS_NONE || !known_names({name}).empty())
         return requested;
-    if (known_definitions({name + "_EU", name + "_MU"}).empty())
+    if (known_names({name + "_EU", name + "_MU"}).empty())
         return requested;
     return site_unit_rule();
 }
 
 // Room for any text the query may copy into a character buffer.
-size_t text_capacity(const std::vector<std::string>& names)
+size_t text_capacity(const std::string& name)
 {
-    size_t longest = 0;
-    for (const std::string& name : names) {
-        if (CD_definition_s* definition = engine::find_default(name).definition)
-            longest =
-                std::max({longest, current_text(*definition).size(), built_in_text(*definition).size()});
-        if (PMAN_is_enabled()) {
-            char* text = PMAN_ask_string(name.c_str());
-            longest = std::max(longest, text ? std::strlen(text) : 0);
-            SM_free(text);
-        }
-    }
-    return longest + 1;
+    size_t size = 1;
+    if (prefbase_default_text_size(name.c_str(), &size) != PREFBASE_OK)
+        size = 1;
+    return size;
 }
 
 // Storage laid out as the requested type wants it.
@@ -141,75 +144,101 @@ struct Answer {
     CD_string_target_s string{};
 };
 
-std::string code_with_keyword(int code, const CD_definition_s* definition)
+std::string code_with_keyword(int code, Declared entry)
 {
-    const auto* keywords = definition ? static_cast<const CD_keyword_s*>(definition->testData) : nullptr;
-    const bool keywordType = definition && (definition->type == QK_VALUE || definition->type == QK_VALUE_BF ||
-                                            (definition->type == QK_COLOR && definition->test == QK_SET));
-    const char* keyword = keywordType ? engine::keyword_for_integer(keywords, code) : nullptr;
-    return keyword ? std::to_string(code) + " (" + keyword + ")" : std::to_string(code);
+    const bool keywordType = entry && (entry->type == QK_VALUE || entry->type == QK_VALUE_BF || entry->type == QK_COLOR);
+    for (const CD_keyword_s* keyword = keywordType ? entry->keywords : nullptr; keyword && keyword->keyword;
+         ++keyword)
+        if (keyword->value == code)
+            return std::to_string(code) + " (" + keyword->keyword + ")";
+    return std::to_string(code);
 }
 
-void print_answer(const Answer& answer, int type, const CD_definition_s* definition)
+// The answer of a type that is no list, as one text.
+std::string answer_text(const Answer& answer, int type, Declared entry)
 {
     switch (type) {
     case QK_FINTEGER:
-        std::printf("%d\n", answer.integer);
-        break;
+        return std::to_string(answer.integer);
     case QK_FINTEGER_BF:
-        std::printf("%d\n", answer.word);
-        break;
+        return std::to_string(answer.word);
     case QK_VALUE:
     case QK_COLOR:
-        std::printf("%s\n", code_with_keyword(answer.integer, definition).c_str());
-        break;
+        return code_with_keyword(answer.integer, entry);
     case QK_VALUE_BF:
-        std::printf("%s\n", code_with_keyword(answer.word, definition).c_str());
-        break;
+        return code_with_keyword(answer.word, entry);
     case QK_FREAL:
     case QK_ANGLE: // radians, as delivered
-        std::printf("%s\n", shortest_real(answer.real).c_str());
-        break;
-    case QK_LIST:
-    case QK_DIR_LIST:
-        for (char** item = answer.list; item && *item; ++item)
-            std::printf("%s\n", *item);
-        break;
+        return shortest_real(answer.real);
     case QK_NONE:
-        std::printf("%s\n", answer.text.data());
-        break;
+        return answer.text.data();
     default: // a string target: the stored length, terminated or not
-        std::printf("%.*s\n", static_cast<int>(answer.length), answer.text.data());
-        break;
+        return std::string(answer.text.data(), static_cast<size_t>(std::max(answer.length, 0)));
     }
 }
 
-// The name of the lookup order that answered: the first whose typed lookup
-// gives a result, as in cdUIgetDefault.
-std::string answering_name(const std::vector<std::string>& names, int type)
+// The answer as printed, one line per item of a list.
+std::string answer_lines(const Answer& answer, int type, Declared entry)
 {
-    if (PMAN_is_enabled()) {
-        for (const std::string& name : names)
-            if (PMAN_is_known_default(name.c_str()))
-                return name;
-        return names.front();
+    if (type == QK_LIST || type == QK_DIR_LIST) {
+        std::string items;
+        for (char** item = answer.list; item && *item; ++item)
+            items += std::string(*item) + "\n";
+        return items;
     }
-    for (const std::string& name : names) {
-        Answer scratch(text_capacity({name}));
-        if (engine::typed_lookup(name.c_str(), type, scratch.storage_for(type)) != CDUI_NOT_FOUND)
-            return name;
-    }
-    return names.front();
+    return answer_text(answer, type, entry) + "\n";
 }
 
-std::string origin_of(int result, const std::string& answeredName, int type)
+// Whether the typed lookup of exactly `known` answers a query of `type`: the
+// types agree (an undeclared name takes the type it is first asked as) and
+// some value is usable.
+bool answers(const Known& known, int type)
+{
+    if (known.entry == nullptr || type == QK_NONE)
+        return true;
+    if (known.entry->type != type)
+        return false;
+    prefbase_setting_s setting = setting_of(known.entry);
+    return prefbase_value_converts(known.entry, setting.text) == 1 || known.entry->built_in[0] != '\0';
+}
+
+// The name of the lookup order that answered, as in cdUIgetDefault.
+Known answering_name(const std::vector<std::string>& names, int type)
+{
+    std::vector<Known> known = known_names(names);
+    for (const Known& candidate : known)
+        if (answers(candidate, type))
+            return candidate;
+    return known.empty() ? Known{names.front(), nullptr} : known.front();
+}
+
+// Why the built-in value answered although the files set the default.
+std::string refusal(Declared entry)
+{
+    prefbase_setting_s setting = setting_of(entry);
+    if (setting.set_count == 0)
+        return {};
+    if (setting.text[0] == '\0')
+        return ": the files set it empty (" + describe_place(setting.last) + ")";
+    return ": the files set \"" + std::string(setting.text) + "\" (" + describe_place(setting.last) +
+           "), which does not convert to a " + type_name(entry->type);
+}
+
+std::string origin_of(int result, const Known& answered, int type)
 {
     if (result == CDUI_BUILT_IN)
-        return "from the built-in value of " + answeredName;
+        return "from the built-in value of " + answered.name + (answered.entry ? refusal(answered.entry) : "");
     if (PMAN_is_enabled())
         return "from the preference manager";
-    if (std::optional<Setting> setting = last_setting(answeredName))
-        return "from " + describe_origin(*setting);
+    if (answered.entry == nullptr) {
+        std::optional<prefbase_setting_s> setting = undeclared_setting(answered.name);
+        std::string where = setting ? "from " + describe_place(setting->last) : "from the defaults files";
+        return where + " (declared by no table: " + answered.name + " is no default of the catalogue" +
+               did_you_mean(answered.name) + ")";
+    }
+    prefbase_setting_s setting = setting_of(answered.entry);
+    if (setting.set_count > 0)
+        return "from " + describe_place(setting.last);
     if (type > QK_COLOR)
         return "no value: the files cannot give this type, only the preference manager can";
     return "from the defaults files";
@@ -217,22 +246,22 @@ std::string origin_of(int result, const std::string& answeredName, int type)
 
 int no_such_default(const std::string& name)
 {
-    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(),
-                 did_you_mean(name, declared_defaults({})).c_str());
+    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
     return kExitWarnings;
 }
 
 int explain_not_answered(const GetOptions& options, const std::vector<std::string>& names, int type)
 {
-    std::vector<CD_definition_s*> known = known_definitions(names);
+    std::vector<Known> known = known_names(names);
     if (known.empty())
         return no_such_default(names.front());
-    if (known.front()->type != type && known.front()->type != QK_NONE && type != QK_NONE) {
+    Declared entry = known.front().entry;
+    if (entry && entry->type != type && type != QK_NONE) {
         std::fprintf(stderr, "prefbase: %s is a %s default, not %s\n", options.name.c_str(),
-                     engine::type_display_name(known.front()->type), engine::type_display_name(type));
+                     type_name(entry->type).c_str(), type_name(type).c_str());
     } else {
         std::fprintf(stderr, "prefbase: %s has no usable value as %s\n", options.name.c_str(),
-                     engine::type_display_name(type));
+                     type_name(type).c_str());
     }
     return kExitWarnings;
 }
@@ -244,7 +273,7 @@ int parse_type_name(const std::string& text)
     for (int type = 0; type < kTypeCount; ++type) {
         std::string enumerator = kEnumerators[type];
         if (same_ignoring_case(text, enumerator) || same_ignoring_case(text, enumerator.substr(3)) ||
-            same_ignoring_case(text, engine::type_display_name(type)))
+            same_ignoring_case(text, type_name(type)))
             return type;
     }
     return -1;
@@ -252,25 +281,27 @@ int parse_type_name(const std::string& text)
 
 int run_get(const GetOptions& options)
 {
-    start_engine(options.directory);
+    start_engine(options.site);
     const int unitRule = unit_rule_for(options.name, options.unitRule);
     std::vector<std::string> names = lookup_order(options.name, unitRule);
-    std::vector<CD_definition_s*> known = known_definitions(names);
+    std::vector<Known> known = known_names(names);
     if (known.empty())
-        known = known_definitions(lookup_order(options.name, CDUI_UNITS_NONE));
+        known = known_names(lookup_order(options.name, CDUI_UNITS_NONE));
     if (!options.type && known.empty())
         return no_such_default(names.front());
-    int type = options.type.value_or(known.empty() ? QK_NONE : known.front()->type);
+    int type = options.type.value_or(known.empty() || known.front().entry == nullptr ? QK_NONE
+                                                                                      : known.front().entry->type);
 
-    Answer answer(text_capacity(names));
+    Answer answer(text_capacity(options.name));
     std::string name = options.name;
     int result = cdUIgetDefault(name.data(), static_cast<QKUI_CD_t>(type), unitRule, answer.storage_for(type));
     if (result == CDUI_NOT_FOUND)
         return explain_not_answered(options, names, type);
 
-    std::string answeredName = answering_name(names, type);
-    print_answer(answer, type, engine::find_default(answeredName).definition);
-    std::printf("%s\n", origin_of(result, answeredName, type).c_str());
+    Known answered = answering_name(names, type);
+    std::fputs(answer_lines(answer, type, answered.entry).c_str(), stdout);
+    if (!options.valueOnly)
+        std::printf("%s\n", origin_of(result, answered, type).c_str());
     return kExitOk;
 }
 

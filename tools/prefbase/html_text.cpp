@@ -1,5 +1,5 @@
 // Escaping of texts for pages, drawings and scripts.
-#include "tools/prefbase/html_text.h"
+#include "html_text.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Line samples drawn from the current element tables of lfdcom.
-#include "tools/prefbase/linefont_drawing.h"
+#include "linefont_drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,7 @@
 #include <cstring>
 
 #include "prefbase/linefont.h"
-#include "prefbase/linefont/linefont_internal.h"
-#include "tools/prefbase/html_text.h"
+#include "html_text.h"
 
 namespace prefbase::tool {
 namespace {
@@ -128,7 +127,7 @@ Layout layout_of(const FontSample& font)
 
 std::string title_of(const FontElement& element)
 {
-    std::string kind = linefont::element_kind_name(element.kind);
+    std::string kind = prefbase_linefont_element_name(element.kind);
     if (element.kind == LFD_ELEMENT_SYMBOL)
         return kind + " <" + element.symbol + "> factor " + magnitude_text(element.magnitude);
     return kind + " " + magnitude_text(element.magnitude);
@@ -138,7 +137,7 @@ std::string title_of(const FontElement& element)
 // kind and magnitude.
 std::string element_svg(const FontElement& element, double x, double width, double unit)
 {
-    std::string common = " data-kind=\"" + std::string(linefont::element_kind_name(element.kind)) + "\"";
+    std::string common = " data-kind=\"" + std::string(prefbase_linefont_element_name(element.kind)) + "\"";
     std::string title = "<title>" + html_escape(title_of(element)) + "</title>";
     std::string y = number(kMiddle);
     switch (element.kind) {
@@ -237,7 +236,7 @@ std::string elements_text(const FontSample& font)
     std::string text;
     for (const FontElement& element : font.elements) {
         text += text.empty() ? "" : ", ";
-        text += linefont::element_kind_name(element.kind);
+        text += prefbase_linefont_element_name(element.kind);
         if (element.kind == LFD_ELEMENT_SYMBOL)
             text += " <" + element.symbol + ">";
         text += " " + magnitude_text(element.magnitude);

@@ -1,47 +1,28 @@
-// prefbase lint: names that the defaults files set but no table declares.
-// The engine keeps them in the New module and the validation report never
-// shows them, so a misspelt name silently leaves its default unset.
+// prefbase lint: what the files hold that no default receives: lines the
+// reader drops, and names that no table declares. The engine keeps such
+// names apart and the validation report never shows them, so a misspelt name
+// silently leaves its default unset.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "prefbase/engine/catalogue_internal.h"
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/engine_tool.h"
+#include "commands.h"
+#include "engine_tool.h"
+#include "site_checks.h"
 
 namespace prefbase::tool {
-namespace {
 
-void report(const Setting& setting, const std::vector<Declared>& declared)
+int run_lint(const SiteOptions& site)
 {
-    std::string where = setting.path + ":" + std::to_string(setting.line) + ": ";
-    if (setting.name.empty()) {
-        std::printf("%san entry without a name (a blank before the colon?)\n", where.c_str());
-        return;
-    }
-    std::printf("%s%s is declared by no table%s\n", where.c_str(), setting.name.c_str(),
-                did_you_mean(setting.name, declared).c_str());
-}
-
-} // namespace
-
-int run_lint(const std::string& directory)
-{
-    start_engine(directory);
-    std::vector<Declared> declared = declared_defaults({});
-    int undeclared = 0;
-    for_each_setting([&](const Setting& setting) {
-        if (engine::find_default(setting.name).module != engine::kNewModule)
-            return;
-        report(setting, declared);
-        ++undeclared;
-    });
-    if (undeclared == 0)
-        std::printf("Every name that the files set is declared.\n");
+    std::vector<SiteFinding> findings = lint_findings(start_engine(site));
+    for (const SiteFinding& finding : findings)
+        std::printf("%s\n", finding_line(finding).c_str());
+    if (findings.empty())
+        std::printf("Every line of the files is an entry of a declared name.\n");
     else
-        std::printf("%d %s declared by no table.\n", undeclared,
-                    undeclared == 1 ? "entry sets a name" : "entries set names");
-    return undeclared == 0 ? kExitOk : kExitWarnings;
+        std::printf("%zu %s.\n", findings.size(),
+                    findings.size() == 1 ? "line holds what no default receives" : "lines hold what no default receives");
+    return findings.empty() ? kExitOk : kExitWarnings;
 }
 
 } // namespace prefbase::tool

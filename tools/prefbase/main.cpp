@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "prefbase/platform/solra.h"
-#include "tools/prefbase/commands.h"
+#include "commands.h"
 
 int main(int argc, char** argv)
 {

@@ -4,24 +4,33 @@
 #include <memory>
 #include <string>
 
-#include "prefbase/defaults_file.h"
-#include "tools/prefbase/commands.h"
+#include "commands.h"
+#include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool {
 namespace {
 
+void print_pair(const prefbase_entry_s* entry, void*) { std::printf("%d\t%s\t%s\n", entry->line, entry->name, entry->value); }
+
+// What the reader drops goes beside the pairs, on standard error, once a
+// line.
+void note_dropped(const prefbase_dropped_s* dropped, void* context)
+{
+    int& lastLine = *static_cast<int*>(context);
+    if (dropped->line == lastLine)
+        return;
+    lastLine = dropped->line;
+    std::fprintf(stderr, "prefbase: line %d: the reader drops %s\n", dropped->line,
+                 dropped->kind == PREFBASE_DROPPED_NAME ? "a name without a colon" : "text that starts no entry");
+}
+
 int print_pairs(const std::string& path)
 {
-    FILE* stream = nullptr;
-    if (!cdUIopenDatabase(path.c_str(), &stream)) {
-        std::fprintf(stderr, "prefbase: cannot open %s\n", path.c_str());
+    int lastLine = 0;
+    if (prefbase_scan_file(path.c_str(), print_pair, note_dropped, &lastLine) != PREFBASE_OK) {
+        std::fprintf(stderr, "prefbase: %s\n", prefbase_error_message());
         return kExitError;
     }
-    char* name = nullptr;
-    char* value = nullptr;
-    while (cdUIgetNameValue(stream, &name, &value))
-        std::printf("%d\t%s\t%s\n", cdUIgetLineNumber(), name, value);
-    cdUIcloseDatabase(stream);
     return kExitOk;
 }
 

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <string>
 
-#include "tools/prefbase/engine_tool.h"
+#include "engine_tool.h"
 
 namespace prefbase::tool {
 

@@ -3,7 +3,7 @@
 // lists the names that match in other modules from the search index, and
 // carries the search from page to page in the address (?q=). A link to a
 // row that the filter hides shows that row before the browser scrolls to it.
-#include "tools/prefbase/reference_site.h"
+#include "reference_site.h"
 
 namespace prefbase::tool::reference {
 

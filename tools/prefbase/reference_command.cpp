@@ -5,31 +5,30 @@
 #include <memory>
 #include <string>
 
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/engine_tool.h"
-#include "tools/prefbase/linefont_drawing.h"
-#include "tools/prefbase/reference_model.h"
-#include "tools/prefbase/reference_site.h"
+#include "commands.h"
+#include "engine_tool.h"
+#include "linefont_drawing.h"
+#include "reference_model.h"
+#include "reference_site.h"
 
 namespace prefbase::tool {
 namespace {
 
 struct ReferenceOptions {
     std::string html;
-    std::string directory;
+    SiteOptions site;
 };
 
 int run_reference(const ReferenceOptions& options)
 {
-    bool withDefaults = !options.directory.empty();
+    bool withDefaults = !options.site.directory.empty();
     // The font definition that the defaults name is loaded at start-up; its
     // symbols are looked up as a host with no part open would.
     register_unverified_symbols();
+    std::vector<DefaultsFile> defaultsFiles;
     if (withDefaults)
-        start_engine(options.directory);
-    else
-        build_tables();
-    reference::Site site = reference::collect_site(withDefaults);
+        defaultsFiles = start_engine(options.site);
+    reference::Site site = reference::collect_site(withDefaults ? &defaultsFiles : nullptr);
     std::vector<reference::WrittenFile> files = reference::write_site(site, options.html);
 
     size_t bytes = 0;
@@ -59,7 +58,7 @@ void add_reference_commands(CLI::App& app, int& status)
                      "with the line fonts drawn; with --defaults also the loaded values, where the files set them "
                      "and the validation warnings");
     command->add_option("--html", options->html, "directory to write the site into (created when missing)")->required();
-    add_defaults_option(command, options->directory);
+    add_site_options(command, options->site);
     command->callback([options, &status] { status = run_reference(*options); });
 }
 

@@ -1,6 +1,6 @@
 // Collecting the reference: the catalogue's descriptors in words, their
 // twins and targets, and what the defaults files and validation say.
-#include "tools/prefbase/reference_model.h"
+#include "reference_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,22 +11,14 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine_tool.h"
 #include "prefbase/defaults.h"
-#include "prefbase/defaults_file.h"
-#include "prefbase/engine/catalogue_internal.h"
-#include "prefbase/engine/engine_internal.h"
-#include "prefbase/engine/reader_internal.h"
 #include "prefbase/linefont.h"
-#include "tools/prefbase/block_targets.h"
-#include "tools/prefbase/captured_stdout.h"
-#include "tools/prefbase/engine_tool.h"
 
 namespace prefbase::tool::reference {
 namespace {
 
 bool is_keyword_type(int type) { return type == QK_VALUE || type == QK_VALUE_BF || type == QK_COLOR; }
-
-bool is_bounds_test(int test) { return test == QK_UPPER_BOUNDS || test == QK_LOWER_BOUNDS || test == QK_RANGE_BOUNDS; }
 
 bool ends_with(std::string_view text, std::string_view suffix)
 {
@@ -35,23 +27,18 @@ bool ends_with(std::string_view text, std::string_view suffix)
 
 // ---- What a descriptor declares ---------------------------------------------
 
-std::vector<Keyword> keywords_of(const CD_definition_s& definition)
+std::vector<Keyword> keywords_of(Declared entry)
 {
-    // testData is a keyword list for a set test, and for a keyword type
-    // without a test (its converter reads it).
-    bool keywords = definition.test == QK_SET || (is_keyword_type(definition.type) && definition.test == QK_NO_TEST);
     std::vector<Keyword> list;
-    if (!keywords)
-        return list;
-    for (auto* entry = static_cast<const CD_keyword_s*>(definition.testData); entry && entry->keyword; ++entry)
-        list.push_back({entry->keyword, entry->value});
+    for (const CD_keyword_s* keyword = entry->keywords; keyword && keyword->keyword; ++keyword)
+        list.push_back({keyword->keyword, keyword->value});
     return list;
 }
 
-Bound bound_of(const CD_definition_s& definition, const CD_bound_s& record, bool lower)
+Bound bound_of(Declared entry, const CD_bound_s& record, bool lower)
 {
     Bound bound{lower, record.inclusive != 0, record.limit, {}};
-    if (definition.type != QK_FREAL) {
+    if (entry->type != QK_FREAL) {
         // Validation compares integers with the limit rounded, halves upward.
         double rounded = std::floor(record.limit + 0.5);
         if (rounded != record.limit) {
@@ -63,91 +50,111 @@ Bound bound_of(const CD_definition_s& definition, const CD_bound_s& record, bool
     return bound;
 }
 
-std::vector<Bound> bounds_of(const CD_definition_s& definition)
+std::vector<Bound> bounds_of(Declared entry)
 {
-    const auto* records = static_cast<const CD_bound_s*>(definition.testData);
-    if (!is_bounds_test(definition.test) || records == nullptr)
-        return {};
-    if (definition.test == QK_RANGE_BOUNDS)
-        return definition.type == QK_COLOR ? std::vector<Bound>{}
-                                           : std::vector<Bound>{bound_of(definition, records[0], true),
-                                                                bound_of(definition, records[1], false)};
-    return {bound_of(definition, records[0], definition.test == QK_LOWER_BOUNDS)};
-}
-
-std::string test_of(const CD_definition_s& definition)
-{
-    switch (definition.test) {
-    case QK_NO_TEST:
-        return is_keyword_type(definition.type) ? "keywords, not validated" : "";
-    case QK_SET:
-        // The keywords shown are the set; only what they do not say is told.
-        if (definition.testData == nullptr)
-            return "one of the keywords, but none are declared";
-        if (definition.type != QK_COLOR)
-            return "";
-        return static_cast<const CD_keyword_s*>(definition.testData)->keyword ? "or a colour number 1 to 216"
-                                                                              : "a colour number 1 to 216";
-    case QK_UPPER_BOUNDS:
-    case QK_LOWER_BOUNDS:
-    case QK_RANGE_BOUNDS:
-        if (definition.type == QK_COLOR && definition.test == QK_RANGE_BOUNDS)
-            return "a colour number 1 to 216";
-        return definition.testData ? "" : "bounds test without bounds";
-    case QK_CHECK_FUNCTIONS: {
-        int count = 0;
-        for (auto* node = static_cast<const CD_check_s*>(definition.testData); node; node = node->next)
-            ++count;
-        return count == 1 ? "a check function of the module" : std::to_string(count) + " check functions of the module";
-    }
-    case QK_DIR_CHECK:
-        return "every item an accessible directory";
-    default:
-        return "unknown test " + std::to_string(definition.test);
-    }
-}
-
-// ---- Twins ------------------------------------------------------------------
-
-struct SuffixPair {
-    std::string_view suffix;
-    std::string_view twin;
-};
-constexpr SuffixPair kUnitPairs[] = {{"_EU", "_MU"}, {"_MU", "_EU"}};
-constexpr SuffixPair kPlatformPairs[] = {{"_WIN", "_UNX"}, {"_UNX", "_WIN"}};
-
-template <size_t N>
-Twin twin_of(const std::string& fullName, const SuffixPair (&pairs)[N], const std::unordered_set<std::string>& declared)
-{
-    for (const SuffixPair& pair : pairs)
-        if (ends_with(fullName, pair.suffix)) {
-            std::string twin = fullName.substr(0, fullName.size() - pair.suffix.size()) + std::string(pair.twin);
-            return {twin, declared.count(twin) != 0};
-        }
+    if (entry->bound_count == 2)
+        return {bound_of(entry, entry->bounds[0], true), bound_of(entry, entry->bounds[1], false)};
+    if (entry->bound_count == 1)
+        return {bound_of(entry, entry->bounds[0], entry->test == QK_LOWER_BOUNDS)};
     return {};
 }
 
-std::string unit_note(const std::string& fullName, const CD_definition_s& definition)
+std::string test_of(Declared entry)
 {
-    bool english = ends_with(fullName, "_EU");
-    if (!english && !ends_with(fullName, "_MU"))
+    switch (entry->test) {
+    case QK_NO_TEST:
+        return is_keyword_type(entry->type) ? "keywords, not validated" : "";
+    case QK_SET:
+        // The keywords shown are the set; only what they do not say is told.
+        if (entry->type != QK_COLOR)
+            return entry->keywords ? "" : "one of the keywords, but none are declared";
+        return entry->keywords ? "or a colour number 1 to 216" : "a colour number 1 to 216";
+    case QK_UPPER_BOUNDS:
+    case QK_LOWER_BOUNDS:
+    case QK_RANGE_BOUNDS:
+        if (entry->type == QK_COLOR && entry->test == QK_RANGE_BOUNDS)
+            return "a colour number 1 to 216";
+        return entry->bound_count ? "" : "bounds test without bounds";
+    case QK_CHECK_FUNCTIONS:
+        return "check functions of the module";
+    case QK_DIR_CHECK:
+        return "every item an accessible directory";
+    default:
+        return "unknown test " + std::to_string(entry->test);
+    }
+}
+
+// ---- Twins and targets ---------------------------------------------------------
+
+Twin twin_of(const std::string& fullName, const char* declaredTwin, std::string_view suffix, std::string_view twin)
+{
+    if (declaredTwin)
+        return {declaredTwin, true};
+    if (!ends_with(fullName, suffix))
+        return {};
+    return {fullName.substr(0, fullName.size() - suffix.size()) + std::string(twin), false};
+}
+
+Twin unit_twin(Declared entry)
+{
+    std::string name = entry->full_name;
+    Twin twin = twin_of(name, entry->unit_twin, "_EU", "_MU");
+    return twin.fullName.empty() ? twin_of(name, entry->unit_twin, "_MU", "_EU") : twin;
+}
+
+Twin platform_twin(Declared entry)
+{
+    std::string name = entry->full_name;
+    Twin twin = twin_of(name, entry->platform_twin, "_WIN", "_UNX");
+    return twin.fullName.empty() ? twin_of(name, entry->platform_twin, "_UNX", "_WIN") : twin;
+}
+
+std::string unit_note(Declared entry)
+{
+    bool english = ends_with(entry->full_name, "_EU");
+    if (!english && !ends_with(entry->full_name, "_MU"))
         return {};
     std::string note = english ? "English units" : "metric units";
-    if (definition.returnData == nullptr)
+    if (entry->target.kind == PREFBASE_TARGET_NONE)
         return note;
     // Only a name whose one underscore precedes the suffix is told apart at load.
-    if (engine::unit_class(definition) == 0)
+    if (entry->unit_rule == 0)
         return note + "; loaded under either unit rule";
     return note + (english ? "; loaded under the English unit rule" : "; loaded under the metric unit rule");
 }
 
-std::string platform_note(const std::string& fullName)
+std::string platform_note(Declared entry)
 {
-    switch (engine::platform_class(fullName)) {
-    case engine::Platform::This:
+    switch (entry->platform) {
+    case PREFBASE_PLATFORM_THIS:
         return "this platform's variant (_WIN)";
-    case engine::Platform::Other:
+    case PREFBASE_PLATFORM_OTHER:
         return "another platform's variant (_UNX): never loaded here";
+    default:
+        return {};
+    }
+}
+
+std::string place_text(const char* block, int offset)
+{
+    return block ? std::string(block) + " +" + std::to_string(offset) : std::string("library storage");
+}
+
+std::string target_text(Declared entry)
+{
+    const prefbase_target_s& target = entry->target;
+    std::string place = place_text(target.block, target.offset);
+    switch (target.kind) {
+    case PREFBASE_TARGET_INT32:
+        return place + ", int32";
+    case PREFBASE_TARGET_DOUBLE:
+        return place + (entry->type == QK_ANGLE ? ", double (radians)" : ", double");
+    case PREFBASE_TARGET_BITS:
+        return place + ", bits " + std::to_string(target.first_bit) + ".." + std::to_string(target.last_bit);
+    case PREFBASE_TARGET_TEXT:
+        return place + ", " + std::to_string(target.capacity) + " characters (length at " +
+               (target.length_offset >= 0 ? place_text(target.block, target.length_offset) : "library storage") +
+               ")";
     default:
         return {};
     }
@@ -155,126 +162,113 @@ std::string platform_note(const std::string& fullName)
 
 // ---- What the files set -----------------------------------------------------
 
-void add_setting(Entry& entry, const CD_definition_s& definition,
-                 const std::unordered_map<std::string, Setting>& settings)
+void add_setting(Entry& entry, const prefbase_setting_s& setting)
 {
-    entry.setCount = definition.setCount;
-    entry.set = definition.setCount > 0;
+    entry.setCount = setting.set_count;
+    entry.set = setting.set_count > 0;
     if (!entry.set)
         return;
-    entry.loaded = current_text(definition);
-    entry.line = definition.lineNumber;
-    if (auto found = settings.find(entry.fullName); found != settings.end()) {
-        entry.file = found->second.path;
-        entry.line = found->second.line;
-    }
-    entry.changed = differs_from_built_in(definition, entry.loaded);
+    entry.loaded = setting.text;
+    entry.line = setting.last.line;
+    entry.file = setting.last.path ? setting.last.path : "";
 }
 
-using Warnings = std::unordered_map<const CD_definition_s*, std::vector<std::string>>;
+using Warnings = std::unordered_map<Declared, std::vector<std::string>>;
 
-// Runs the library's validation and keeps each warning with the descriptor
-// it names.
-Warnings validation_warnings(int& total)
-{
+struct Validation {
     Warnings warnings;
-    total = 0;
-    // The observer refers to locals: it must not outlive this call, however
-    // the run ends.
-    struct Observing {
-        ~Observing() { engine::set_finding_observer({}); }
-    } observing;
-    engine::set_finding_observer([&](const engine::Finding& finding) {
-        if (finding.kind != engine::Finding::Kind::Warning)
-            return;
-        ++total;
-        warnings[finding.definition].push_back(finding.problem ? finding.problem : "(no problem text)");
-    });
-    // The listing is not shown: the reference puts each warning beside the
-    // default it names instead.
-    CapturedStdout listing;
-    cdUIvalidate();
-    return warnings;
+    int total = 0;
+};
+
+void keep_warning(const prefbase_finding_s* finding, void* context)
+{
+    if (finding->kind != PREFBASE_FINDING_WARNING)
+        return;
+    auto& validation = *static_cast<Validation*>(context);
+    ++validation.total;
+    validation.warnings[finding->entry].push_back(finding->problem ? finding->problem : "(no problem text)");
+}
+
+// The library's validation, each warning kept with the default it names;
+// nothing is printed: the reference puts each warning beside its default.
+Validation validation_warnings()
+{
+    Validation validation;
+    prefbase_validate(CDUI_REPORT_WARNINGS, keep_warning, &validation, nullptr);
+    return validation;
 }
 
 // ---- Modules ------------------------------------------------------------------
 
-Entry entry_of(const std::string& fullName, const CD_definition_s& definition,
-               const std::unordered_set<std::string>& declared)
+Entry entry_of(Declared declared)
 {
     Entry entry;
-    entry.fullName = fullName;
-    entry.type = engine::type_display_name(definition.type);
-    entry.builtIn = built_in_text(definition);
-    entry.test = test_of(definition);
-    entry.keywords = keywords_of(definition);
-    entry.bounds = bounds_of(definition);
-    entry.unitTwin = twin_of(fullName, kUnitPairs, declared);
-    entry.platformTwin = twin_of(fullName, kPlatformPairs, declared);
-    entry.unitNote = unit_note(fullName, definition);
-    entry.platformNote = platform_note(fullName);
-    entry.target = target_text(definition);
-    entry.loads = definition.returnData != nullptr && engine::platform_class(fullName) != engine::Platform::Other;
+    entry.fullName = declared->full_name;
+    entry.type = type_name(declared->type);
+    entry.builtIn = declared->built_in;
+    entry.test = test_of(declared);
+    entry.keywords = keywords_of(declared);
+    entry.bounds = bounds_of(declared);
+    entry.unitTwin = unit_twin(declared);
+    entry.platformTwin = platform_twin(declared);
+    entry.unitNote = unit_note(declared);
+    entry.platformNote = platform_note(declared);
+    entry.target = target_text(declared);
+    entry.loads = declared->target.kind != PREFBASE_TARGET_NONE && declared->platform != PREFBASE_PLATFORM_OTHER;
     return entry;
 }
 
-// What the files set that no table declares: New keeps it under its full name.
-std::vector<Entry> undeclared_entries(const std::unordered_map<std::string, Setting>& settings)
+// What the files set that no table declares.
+std::vector<Entry> undeclared_entries()
 {
     std::vector<Entry> entries;
-    const CD_module_s& module = engine::catalogue()[engine::kNewModule];
-    for (int slot = 0; slot < 3; ++slot)
-        for (int i = 0; module.tables[slot] && i < module.counts[slot]; ++i) {
-            const CD_definition_s& definition = module.tables[slot][i];
-            Entry entry;
-            entry.fullName = definition.name ? definition.name : "";
-            entry.type = engine::type_display_name(definition.type);
-            entry.test = "declared by no table: kept, never validated";
-            add_setting(entry, definition, settings);
-            entry.changed = false;
-            entries.push_back(std::move(entry));
-        }
+    for (int i = 0; i < prefbase_undeclared_count(); ++i) {
+        const char* name = nullptr;
+        prefbase_setting_s setting{};
+        if (prefbase_undeclared_setting(i, &name, &setting) != PREFBASE_OK)
+            continue;
+        Entry entry;
+        entry.fullName = name;
+        entry.type = type_name(QK_NONE);
+        entry.test = prefbase_read_by_name(name) ? "declared by no table, but read by name: never validated"
+                                                 : "declared by no table: kept, never validated";
+        add_setting(entry, setting);
+        entries.push_back(std::move(entry));
+    }
     return entries;
 }
 
 } // namespace
 
-Site collect_site(bool withDefaults)
+Site collect_site(const std::vector<DefaultsFile>* files)
 {
     Site site;
-    site.withDefaults = withDefaults;
-    std::vector<Declared> declared = declared_defaults({});
-    std::unordered_set<std::string> declaredNames;
-    for (const Declared& one : declared)
-        declaredNames.insert(one.fullName);
-
-    std::unordered_map<std::string, Setting> settings;
-    Warnings warnings;
-    if (withDefaults) {
-        settings = last_settings();
-        warnings = validation_warnings(site.warningCount);
-        const CD_default_file_s* files = engine::default_files();
-        for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i)
-            site.files.emplace_back(files[i].path);
+    site.withDefaults = files != nullptr;
+    Validation validation;
+    if (site.withDefaults) {
+        validation = validation_warnings();
+        site.warningCount = validation.total;
+        for (const DefaultsFile& file : *files)
+            site.files.push_back(file.path);
     }
-
-    std::map<const CD_module_s*, size_t> moduleIndex;
-    for (const CD_module_s* module = engine::catalogue(); module->name[0] != '\0'; ++module) {
-        moduleIndex[module] = site.modules.size();
-        site.modules.push_back({module->name, {}});
-    }
-    for (const Declared& one : declared) {
-        Entry entry = entry_of(one.fullName, *one.definition, declaredNames);
-        if (withDefaults) {
-            add_setting(entry, *one.definition, settings);
-            if (auto found = warnings.find(one.definition); found != warnings.end())
-                entry.warnings = found->second;
+    // New, which keeps what no table declares, comes first in the catalogue.
+    site.modules.push_back({"New", site.withDefaults ? undeclared_entries() : std::vector<Entry>{}});
+    for (const std::string& module : declaring_module_names()) {
+        Module shown{module, {}};
+        for (Declared declared : declared_defaults({module})) {
+            Entry entry = entry_of(declared);
+            if (site.withDefaults) {
+                prefbase_setting_s setting = setting_of(declared);
+                add_setting(entry, setting);
+                entry.changed = entry.set && differs_from_built_in(declared, setting.text);
+                if (auto found = validation.warnings.find(declared); found != validation.warnings.end())
+                    entry.warnings = found->second;
+            }
+            shown.entries.push_back(std::move(entry));
         }
-        site.modules[moduleIndex[one.module]].entries.push_back(std::move(entry));
+        site.modules.push_back(std::move(shown));
     }
-    if (withDefaults)
-        site.modules[engine::kNewModule].entries = undeclared_entries(settings);
-    site.fonts = collect_fonts(withDefaults);
+    site.fonts = collect_fonts(site.withDefaults);
     return site;
 }
 
@@ -292,12 +286,12 @@ std::string counted_text(const char* text, int32_t length, size_t capacity)
 std::string font_definition_default()
 {
     for (const char* name : {"QK_defaultFontDefinition_WIN", "QK_defaultFontDefinition"}) {
-        engine::Found found = engine::find_default(name);
-        if (found.definition == nullptr)
+        Declared entry = prefbase_find_default(name);
+        if (entry == nullptr)
             continue;
-        std::string value = current_text(*found.definition);
+        std::string value = setting_of(entry).text;
         if (value.empty())
-            value = built_in_text(*found.definition) + " (built-in value)";
+            value = std::string(entry->built_in) + " (built-in value)";
         return std::string(name) + ": " + value;
     }
     return {};

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/prefbase/linefont_drawing.h"
+#include "engine_tool.h"
+#include "linefont_drawing.h"
 
 namespace prefbase::tool::reference {
 
@@ -75,11 +76,11 @@ struct Site {
     std::vector<FontSection> fonts;
 };
 
-// The catalogue as declared. With `withDefaults` the engine must have been
-// started on the files: their values, origins and validation warnings are
-// added (validation runs here, its listing silenced), and the New module
-// lists what the files set that no table declares.
-Site collect_site(bool withDefaults);
+// The catalogue as declared. With the files the engine was started on,
+// their values, origins and validation warnings are added (validation runs
+// here and prints nothing), and the New module lists what the files set that
+// no table declares.
+Site collect_site(const std::vector<DefaultsFile>* files);
 
 // The built-in fonts, and with defaults files the default line-font
 // definition that they establish.

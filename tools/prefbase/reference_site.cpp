@@ -1,7 +1,7 @@
 // Writing the reference pages. Every text from the catalogue, the defaults
 // files or a font definition goes through html_escape (pages) or
 // script_string (the search index).
-#include "tools/prefbase/reference_site.h"
+#include "reference_site.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "tools/prefbase/block_targets.h"
-#include "tools/prefbase/html_text.h"
+#include "html_text.h"
+#include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool::reference {
 namespace {
@@ -247,9 +247,11 @@ std::string blocks_list()
 {
     std::string html = "<h2>Blocks</h2>\n<p class=\"note\">A load target is named by its block and byte offset; "
                        "other binaries read the exported blocks by those offsets.</p>\n<ul>";
-    for (const Block& block : known_blocks())
-        html += "<li>" + code(block.name) + " <small>" + std::to_string(block.size) + " bytes" +
-                (block.exported ? "" : ", the library's own") + "</small></li>";
+    for (int index = 0; index < prefbase_block_count(); ++index) {
+        const prefbase_block_s* block = prefbase_block_at(index);
+        html += "<li>" + code(block->name) + " <small>" + std::to_string(block->size) + " bytes" +
+                (block->exported ? "" : ", the library's own") + "</small></li>";
+    }
     return html + "</ul>\n";
 }
 

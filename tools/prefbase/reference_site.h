@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/prefbase/reference_model.h"
+#include "reference_model.h"
 
 namespace prefbase::tool::reference {
 

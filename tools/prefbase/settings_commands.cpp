@@ -27,7 +27,7 @@
 #include "prefbase/platform/solra.h"
 #include "prefbase/safe_file.h"
 #include "prefbase/trans_setting.h"
-#include "tools/prefbase/commands.h"
+#include "commands.h"
 
 namespace prefbase::tool {
 namespace {

@@ -1,97 +1,226 @@
 // prefbase validate: the library's validation report over the seven
-// defaults files, as text (byte for byte) or as JSON records.
+// defaults files, with the file and line behind each warning; with
+// --strict, the tool's own checks of the files as well.
 #include <cstdio>
-#include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "commands.h"
+#include "engine_tool.h"
 #include "prefbase/defaults.h"
-#include "tools/prefbase/captured_stdout.h"
-#include "tools/prefbase/commands.h"
-#include "tools/prefbase/engine_tool.h"
+#include "site_checks.h"
 
 namespace prefbase::tool {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json line_or_null(const std::string& digits) { return digits.empty() ? Json() : Json(std::stoi(digits)); }
+// A finding of the library's validation, kept beyond the callback.
+struct Finding {
+    int kind = PREFBASE_FINDING_WARNING;
+    int number = 0;
+    std::string name;    // full name
+    std::string ownName; // the name inside its module, as "passed" lines show it
+    std::string problem;
+    bool hasProblem = false;
+    std::string lastPath;
+    int lastLine = 0;
+    std::string firstPath;
+    int firstLine = 0;
+};
 
-// The listing's lines as records: numbered warnings, and the notes that
-// module checks list without counting them (a DFM item wider than the
-// advisor's tables, for one). A line that fits no form of the report
-// continues the problem text of the record before it.
-Json parse_listing(const std::string& listing)
+void keep_finding(const prefbase_finding_s* told, void* context)
 {
-    static const std::regex warning(R"(Warning #(\d+): Customer Default \[(.*)\](?: on line (-?\d+):|: ))");
-    static const std::regex note(R"(Warning: Customer Default \[(.*)\] on line (-?\d+):)");
-    static const std::regex problem("\t  Problem: (.*)");
-    static const std::regex passed(R"(Customer Default \[(.*)\](?: on line (-?\d+))? passed validation\.)");
-    static const std::regex total(R"(Total number of warnings reported: (\d+))");
+    Finding finding;
+    finding.kind = told->kind;
+    finding.number = told->number;
+    finding.name = told->full_name;
+    finding.ownName = told->entry ? told->entry->name : told->full_name;
+    finding.hasProblem = told->problem != nullptr;
+    finding.problem = told->problem ? told->problem : "";
+    finding.lastPath = told->last.path ? told->last.path : "";
+    finding.lastLine = told->last.line;
+    finding.firstPath = told->first.path ? told->first.path : "";
+    finding.firstLine = told->first.line;
+    static_cast<std::vector<Finding>*>(context)->push_back(std::move(finding));
+}
 
-    Json warnings = Json::array();
-    Json notes = Json::array();
-    Json confirmed = Json::array();
-    Json* last = nullptr; // the array whose last record a problem line belongs to
-    std::optional<int> reportedTotal;
-    std::istringstream lines(listing);
-    std::smatch match;
-    for (std::string line; std::getline(lines, line);) {
-        if (std::regex_match(line, match, warning)) {
-            warnings.push_back({{"number", std::stoi(match[1])},
-                                {"name", match[2].str()},
-                                {"line", line_or_null(match[3])},
-                                {"problem", nullptr}});
-            last = &warnings;
-        } else if (std::regex_match(line, match, note)) {
-            notes.push_back({{"name", match[1].str()}, {"line", line_or_null(match[2])}, {"problem", nullptr}});
-            last = &notes;
-        } else if (std::regex_match(line, match, problem) && last) {
-            last->back()["problem"] = match[1].str();
-        } else if (std::regex_match(line, match, passed)) {
-            confirmed.push_back({{"name", match[1].str()}, {"line", line_or_null(match[2])}});
-        } else if (std::regex_match(line, match, total)) {
-            reportedTotal = std::stoi(match[1]);
-        } else if (line != "Files are OK." && last && last->back()["problem"].is_string()) {
-            last->back()["problem"] = last->back()["problem"].get<std::string>() + "\n" + line;
-        }
+std::vector<Finding> library_findings(bool all, int& warnings)
+{
+    std::vector<Finding> findings;
+    int code = prefbase_validate(all ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS, keep_finding, &findings, &warnings);
+    if (code != PREFBASE_OK)
+        throw std::runtime_error(prefbase_error_message());
+    return findings;
+}
+
+std::string place_text(const std::string& path, int line)
+{
+    return (path.empty() ? std::string("(no file)") : path) + ", line " + std::to_string(line);
+}
+
+// The report's text of a default set more than once.
+constexpr const char* kDuplicateProblem = "This is a duplicate record entry.";
+
+// A duplicate names where it was first set as well as where it is set last.
+bool set_elsewhere_first(const Finding& finding)
+{
+    return finding.problem == kDuplicateProblem && finding.firstLine != 0 &&
+           (finding.firstPath != finding.lastPath || finding.firstLine != finding.lastLine);
+}
+
+// ---- Text -----------------------------------------------------------------------
+
+void print_files(const std::vector<DefaultsFile>& files)
+{
+    std::printf("Files read:\n");
+    for (const DefaultsFile& file : files)
+        std::printf("  %s %s: %s (from %s)\n", file.option.c_str(), file.description.c_str(), file.path.c_str(),
+                    file.source.c_str());
+}
+
+// The library's lines of a finding, byte for byte, then where it stands.
+void print_finding(const Finding& finding)
+{
+    if (finding.kind == PREFBASE_FINDING_PASSED) {
+        if (finding.lastLine != 0)
+            std::printf("Customer Default [%s] on line %d passed validation.\n", finding.ownName.c_str(),
+                        finding.lastLine);
+        else
+            std::printf("Customer Default [%s] passed validation.\n", finding.ownName.c_str());
+        return;
     }
-    int count = reportedTotal.value_or(static_cast<int>(warnings.size()));
-    Json report = {{"outcome", cdUIgetExitStatus() == 0 ? "ok" : "warnings"}, {"total", count}};
-    report["warnings"] = warnings;
+    std::string heading = finding.kind == PREFBASE_FINDING_NOTE ? "Warning" : "Warning #" + std::to_string(finding.number);
+    if (finding.lastLine != 0)
+        std::printf("%s: Customer Default [%s] on line %d:\n", heading.c_str(), finding.name.c_str(),
+                    finding.lastLine);
+    else
+        std::printf("%s: Customer Default [%s]: \n", heading.c_str(), finding.name.c_str());
+    if (finding.hasProblem)
+        std::printf("\t  Problem: %s\n", finding.problem.c_str());
+    if (finding.lastLine == 0)
+        return;
+    std::string where = place_text(finding.lastPath, finding.lastLine);
+    if (set_elsewhere_first(finding))
+        where += " (first set in " + place_text(finding.firstPath, finding.firstLine) + ")";
+    std::printf("\t  File: %s\n", where.c_str());
+}
+
+void print_text(const std::vector<DefaultsFile>& files, const std::vector<Finding>& findings, int warnings,
+                const std::vector<SiteFinding>* strict)
+{
+    print_files(files);
+    for (const Finding& finding : findings)
+        print_finding(finding);
+    if (warnings != 0)
+        std::printf("Total number of warnings reported: %d\n", warnings);
+    else
+        std::printf("Files are OK.\n");
+    if (strict == nullptr)
+        return;
+    for (const SiteFinding& finding : *strict)
+        std::printf("%s\n", finding_line(finding).c_str());
+    if (strict->empty())
+        std::printf("Strict checks: nothing more to report.\n");
+    else
+        std::printf("Strict checks: %zu %s.\n", strict->size(), strict->size() == 1 ? "finding" : "findings");
+}
+
+// ---- JSON -----------------------------------------------------------------------
+
+Json text_or_null(const std::string& text) { return text.empty() ? Json() : Json(text); }
+Json line_or_null(int line) { return line == 0 ? Json() : Json(line); }
+
+Json json_of(const Finding& finding)
+{
+    Json record;
+    if (finding.kind == PREFBASE_FINDING_WARNING)
+        record["number"] = finding.number;
+    record["name"] = finding.name;
+    record["file"] = text_or_null(finding.lastPath);
+    record["line"] = line_or_null(finding.lastLine);
+    if (finding.kind == PREFBASE_FINDING_PASSED)
+        return record;
+    record["problem"] = finding.hasProblem ? Json(finding.problem) : Json();
+    record["first"] = set_elsewhere_first(finding)
+                          ? Json{{"file", text_or_null(finding.firstPath)}, {"line", finding.firstLine}}
+                          : Json();
+    return record;
+}
+
+Json json_files(const std::vector<DefaultsFile>& files)
+{
+    Json list = Json::array();
+    for (const DefaultsFile& file : files)
+        list.push_back({{"option", file.option},
+                        {"description", file.description},
+                        {"variable", file.variable},
+                        {"path", file.path},
+                        {"source", file.source}});
+    return list;
+}
+
+Json json_strict(const std::vector<SiteFinding>& strict)
+{
+    Json list = Json::array();
+    for (const SiteFinding& finding : strict)
+        list.push_back({{"kind", finding.kind},
+                        {"file", finding.path},
+                        {"line", line_or_null(finding.line)},
+                        {"name", text_or_null(finding.name)},
+                        {"problem", finding.problem}});
+    return list;
+}
+
+void print_json(const std::vector<DefaultsFile>& files, const std::vector<Finding>& findings, int warnings,
+                bool all, const std::vector<SiteFinding>* strict)
+{
+    Json report = {{"files", json_files(files)},
+                   {"outcome", warnings == 0 ? "ok" : "warnings"},
+                   {"total", warnings}};
+    Json list = Json::array(), notes = Json::array(), passed = Json::array();
+    for (const Finding& finding : findings)
+        (finding.kind == PREFBASE_FINDING_WARNING ? list
+         : finding.kind == PREFBASE_FINDING_NOTE  ? notes
+                                                  : passed)
+            .push_back(json_of(finding));
+    report["warnings"] = list;
     if (!notes.empty())
         report["notes"] = notes;
-    report["passed"] = confirmed;
-    return report;
+    if (all)
+        report["passed"] = passed;
+    if (strict)
+        report["strict"] = json_strict(*strict);
+    // Value texts come from the files in any encoding.
+    std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
 }
 
 } // namespace
 
 int run_validate(const ValidateOptions& options)
 {
-    start_engine(options.directory);
-    cdUIsetReportMode(options.all ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS);
-    if (options.format == "json") {
-        std::string listing;
-        {
-            CapturedStdout capture;
-            cdUIvalidate();
-            listing = capture.text();
-        }
-        Json report = parse_listing(listing);
-        if (!options.all)
-            report.erase("passed");
-        // Value texts come from the files in any encoding.
-        std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
-    } else {
+    std::vector<DefaultsFile> files = start_engine(options.site);
+    if (options.format == "listing") {
+        // The library's own listing, byte for byte, for scripts that read it.
         std::fflush(stdout);
+        cdUIsetReportMode(options.all ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS);
         cdUIvalidate();
+        std::fflush(stdout);
+        return cdUIgetExitStatus() == 0 ? kExitOk : kExitWarnings;
     }
-    std::fflush(stdout);
-    return cdUIgetExitStatus() == 0 ? kExitOk : kExitWarnings;
+    int warnings = 0;
+    std::vector<Finding> findings = library_findings(options.all, warnings);
+    std::vector<SiteFinding> strict;
+    if (options.strict)
+        strict = strict_findings(files, options.site);
+    const std::vector<SiteFinding>* strictShown = options.strict ? &strict : nullptr;
+    if (options.format == "json")
+        print_json(files, findings, warnings, options.all, strictShown);
+    else
+        print_text(files, findings, warnings, strictShown);
+    return warnings == 0 && strict.empty() ? kExitOk : kExitWarnings;
 }
 
 } // namespace prefbase::tool
