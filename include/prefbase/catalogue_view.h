@@ -201,6 +201,11 @@ typedef void (*prefbase_dropped_fn)(const prefbase_dropped_s* dropped, void* con
 PREFBASE_API int prefbase_scan_file(const char* path, prefbase_entry_fn entry, prefbase_dropped_fn dropped,
                                     void* context);
 
+/* The same for a text in memory of `size` bytes, read as a file holding
+ * them. */
+PREFBASE_API int prefbase_scan_text(const char* text, size_t size, prefbase_entry_fn entry, prefbase_dropped_fn dropped,
+                                    void* context);
+
 /* 1 once the defaults files were read (or the preference manager replaced
  * them) or any value was recorded; else 0. */
 PREFBASE_API int prefbase_is_loaded(void);

@@ -455,19 +455,28 @@ PREFBASE_API bool cdUIopenDatabase(const char* path, FILE** stream)
     *stream = QKS::System::SYSS_fopen(path, "r");
     if (*stream == nullptr)
         return false;
+    start_reading(*stream);
+    return true;
+}
+
+} // extern "C"
+
+void prefbase::engine::start_reading(FILE* stream)
+{
     g_reader.lineCounter = 1;
     g_reader.recordedLine = 1;
     g_reader.namePosition = 0;
     g_reader.name[0] = '\0';
     g_reader.valueLength = 0;
-    forget_input(*stream);
+    forget_input(stream);
     SM_free(g_reader.value);
     g_reader.value = nullptr;
     g_reader.valueCapacity = 0;
     grow_value();
     g_reader.value[0] = '\0';
-    return true;
 }
+
+extern "C" {
 
 PREFBASE_API bool cdUIgetNameValue(FILE* stream, char** name, char** value)
 {

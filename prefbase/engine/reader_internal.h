@@ -2,12 +2,19 @@
 #ifndef PREFBASE_ENGINE_READER_INTERNAL_H
 #define PREFBASE_ENGINE_READER_INTERNAL_H
 
+#include <cstdio>
+
 #include "prefbase/defaults_file.h"
 
 namespace prefbase::engine {
 
 // The seven records, in loading order.
 CD_default_file_s* default_files();
+
+// Starts the reader on an open stream, as cdUIopenDatabase does on the file
+// it opens: line 1, empty buffers. The stream is read with cdUIgetNameValue
+// and closed with cdUIcloseDatabase.
+void start_reading(FILE* stream);
 
 // What the reader drops without a pair: a name whose line (or the file)
 // ended without a colon, or a character that can start no entry.

@@ -61,6 +61,27 @@ using namespace prefbase::view;
 using prefbase::boundary::fail;
 using prefbase::boundary::guarded;
 
+namespace prefbase::view {
+namespace {
+
+// Tells the entries of a stream the reader was started on, then closes it.
+void read_entries(FILE* stream, prefbase_entry_fn entry, prefbase_dropped_fn dropped, void* context)
+{
+    Listener listener{dropped, context};
+    Observing observing(&listener);
+    char* name = nullptr;
+    char* value = nullptr;
+    while (cdUIgetNameValue(stream, &name, &value)) {
+        prefbase_entry_s told{name, value, cdUIgetLineNumber()};
+        if (entry)
+            entry(&told, context);
+    }
+    cdUIcloseDatabase(stream);
+}
+
+} // namespace
+} // namespace prefbase::view
+
 extern "C" PREFBASE_API int prefbase_scan_file(const char* path, prefbase_entry_fn entry, prefbase_dropped_fn dropped,
                                                void* context)
 {
@@ -73,16 +94,24 @@ extern "C" PREFBASE_API int prefbase_scan_file(const char* path, prefbase_entry_
             problem = std::strerror(errno);
         if (!problem.empty())
             return fail(PREFBASE_ERROR_CANNOT_OPEN, std::string(path) + ": " + problem);
-        Listener listener{dropped, context};
-        Observing observing(&listener);
-        char* name = nullptr;
-        char* value = nullptr;
-        while (cdUIgetNameValue(stream, &name, &value)) {
-            prefbase_entry_s told{name, value, cdUIgetLineNumber()};
-            if (entry)
-                entry(&told, context);
-        }
-        cdUIcloseDatabase(stream);
+        read_entries(stream, entry, dropped, context);
+        return PREFBASE_OK;
+    });
+}
+
+extern "C" PREFBASE_API int prefbase_scan_text(const char* text, size_t size, prefbase_entry_fn entry,
+                                               prefbase_dropped_fn dropped, void* context)
+{
+    return guarded([&] {
+        if (text == nullptr && size != 0)
+            return fail(PREFBASE_ERROR_NULL_ARGUMENT);
+        if (size == 0)
+            return PREFBASE_OK; // no entries, nothing dropped
+        FILE* stream = fmemopen(const_cast<char*>(text), size, "r");
+        if (stream == nullptr)
+            return fail(PREFBASE_ERROR_INTERNAL, std::strerror(errno));
+        prefbase::engine::start_reading(stream);
+        read_entries(stream, entry, dropped, context);
         return PREFBASE_OK;
     });
 }
