@@ -1,7 +1,7 @@
 // Fuzz target: arbitrary bytes as a translator settings file (".def"). The
 // file is read, every entry is asked for, the table is written and read back:
-// the second read must give the same entries (a value that ends in a carriage
-// return loses it, as a CR LF line end). The same bytes also fill the
+// a table read from a file is always written, and the second read gives the
+// same entries. The same bytes also fill the
 // CATIA V4, CATIA V5 and Pro/ENGINEER option records, which must come out
 // complete (a directory array of exactly the count it announces).
 #include <unistd.h>
@@ -20,11 +20,8 @@ namespace {
 
 using prefbase::dataexchange::SettingsTable;
 using prefbase::dataexchange::translator_table;
+using prefbase::dataexchange::write_settings_file;
 using prefbase::fuzz::require;
-
-// The longest line the reader takes whole.
-constexpr size_t kLongestLine = 1023;
-
 
 void check_every_entry_is_answered(int code, const SettingsTable& entries)
 {
@@ -36,44 +33,6 @@ void check_every_entry_is_answered(int code, const SettingsTable& entries)
             require(value == answer, "the value answered is the value read");
         SM_free(answer);
     }
-}
-
-// A value without the carriage returns that end its line.
-std::string without_line_end_returns(std::string value)
-{
-    while (!value.empty() && value.back() == '\r')
-        value.pop_back();
-    return value;
-}
-
-// What a written value reads back as: the carriage returns that end its line
-// are dropped (CR LF files), then the value is trimmed again. A value read
-// from a line ends in a carriage return only when blanks followed it there.
-std::string read_back(const std::string& value)
-{
-    std::string text = without_line_end_returns(value);
-    DexUI_StripWhiteSpace(text);
-    return text;
-}
-
-// The written table must read back whole, as far as its lines fit the
-// reader's buffer; a longer line is cut and ends the reading.
-void check_read_back(const SettingsTable& written, const SettingsTable& read)
-{
-    size_t fitting = 0;
-    SettingsTable expected;
-    for (const auto& [key, value] : written) {
-        if (key.size() + 2 + without_line_end_returns(value).size() > kLongestLine)
-            break;
-        ++fitting;
-        expected[key] = read_back(value);
-        auto found = read.find(key);
-        require(found != read.end() && found->second == expected[key], "a written entry reads back unchanged");
-    }
-    if (fitting == written.size())
-        require(read == expected, "the second read gives the same entries");
-    else
-        require(read.size() <= fitting + 1, "reading ends at the first line that does not fit");
 }
 
 void check_option_records(char* path)
@@ -116,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SettingsTable first = translator_table(DEXUI_IGES_IMPORT)->entries;
     check_every_entry_is_answered(DEXUI_IGES_IMPORT, first);
 
-    DexUI_WriteSettingsFile(DEXUI_IGES_IMPORT, written.data());
+    require(write_settings_file(DEXUI_IGES_IMPORT, written.c_str()).empty(), "a table read from a file is written");
     require(DexUI_ReadSettingsFile(written.data(), DEXUI_QKTO2D) == 0, "the written file reads");
-    check_read_back(first, translator_table(DEXUI_QKTO2D)->entries);
+    require(translator_table(DEXUI_QKTO2D)->entries == first, "the second read gives the same entries");
 
     check_option_records(input.path());
     return 0;

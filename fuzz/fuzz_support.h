@@ -53,12 +53,17 @@ inline void require(bool holds, const char* what)
     }
 }
 
-// A directory for the files a target writes, removed when the run ends.
+// A directory for the files a target writes, removed when the run ends. It
+// is made in memory (/dev/shm) where there is one: the writers flush every
+// file to its device, which a disk makes the slowest part of a run.
 class WorkDirectory {
 public:
     WorkDirectory()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-fuzz-XXXXXX").string();
+        std::error_code error;
+        std::filesystem::path parent =
+            std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "prefbase-fuzz-XXXXXX").string();
         require(mkdtemp(pattern.data()) != nullptr, "no work directory");
         path_ = pattern;
         static std::string removed;

@@ -109,13 +109,15 @@ typedef struct TRANCAT_export_o_s {
 /* Reads a settings file into the table of `code`: 0 when the file opened (the
  * table then holds exactly what the file defines), -1 when `file` is null or
  * empty, names a directory or cannot be opened, or `code` is outside 0..13
- * (the table is left as it was). Carriage returns that end a line (CR LF
- * files) are dropped. A line holds at most 1023 characters besides them: a
- * longer one is taken as its first 1023 and ends the reading. */
+ * (the table is left as it was). Lines may be of any length. A value ends
+ * before its trailing blanks, tabs and carriage returns (a CR LF line end,
+ * also one with blanks written before it). The table remembers the file
+ * for DexUI_WriteSettingsFile. */
 PREFBASE_API int DexUI_ReadSettingsFile(char* file, int code);
 
 /* Sets `key` to `value` in the table, adding the key when it is missing.
- * Neither text is trimmed. Null texts change nothing. */
+ * Neither text is trimmed; whether the file can hold them is decided when
+ * the table is written. Null texts change nothing. */
 PREFBASE_API void DexUI_ModifyValueInSettingsTable(int code, char* key, const char* value);
 
 /* When the table holds `key` with a non-empty value, stores a new copy of the
@@ -123,13 +125,28 @@ PREFBASE_API void DexUI_ModifyValueInSettingsTable(int code, char* key, const ch
  * *value alone. */
 PREFBASE_API bool DexUI_GetSettingsValue(int code, char* key, char** value);
 
-/* Writes the table to `file`, one "key =value" line per entry in key order.
- * The lines go to a temporary file beside `file`, which then replaces it
- * with the owner, group and permissions of `file`: a write that cannot be
- * completed leaves `file` as it was. Where no temporary file can replace it
- * (a directory that may not be written holding a file that may, a file with
- * more than one hard link, an owner the temporary file cannot take), `file`
- * itself is written. */
+/* Writes the table to `file`, one "key =value" line per entry in key order,
+ * so that reading the file gives the table back; a table that no file can
+ * give back is not written at all. Raises nothing; a refusal or a failure is
+ * reported in the listing (listUIprintf) as one line, "Settings file FILE was
+ * not written: REASON.", and `file` is left as it was:
+ * - an entry the format cannot hold: a key with '=' or a line break, or
+ *   starting with '#' or '!'; a value with a line break; a key or value
+ *   starting or ending with a blank or tab, or a value ending with a
+ *   carriage return (the reader trims them);
+ * - the update lock cannot be taken, or the file cannot be written (the
+ *   system's reason).
+ * The write holds the update lock of `file` (see prefbase/safe_file.h).
+ * When `file` is the file last read into the table, the entries set since
+ * with DexUI_ModifyValueInSettingsTable are applied to the file as it is
+ * now, so that entries another process changed meanwhile are kept; the
+ * table then holds what was written.
+ * The text is written as SAFEFILE_write writes: to a temporary file beside
+ * `file`, flushed, renamed over it with its owner, group and permissions;
+ * `file` itself is written where no temporary file can replace it (a
+ * directory that may not be written holding a file that may, a file with
+ * more than one hard link, an owner the temporary file cannot take).
+ * A null or empty `file` writes and reports nothing. */
 PREFBASE_API void DexUI_WriteSettingsFile(int code, char* file);
 
 /* Writes the table to a new file in the directory QKII_TMP_DIR names and
@@ -137,7 +154,9 @@ PREFBASE_API void DexUI_WriteSettingsFile(int code, char* file);
  * '/' or '\', a unique name and ".def". Codes 0 to 7, 10 and 13 first load
  * their default settings file when their table was never loaded. Null when the
  * variable is not set or empty, no unique name can be made, the path would
- * exceed 133 characters or the file could not be written. */
+ * exceed 133 characters or the file could not be written (also when the
+ * table holds an entry the format cannot hold; see DexUI_WriteSettingsFile).
+ * Raises nothing and writes nothing to the listing. */
 PREFBASE_API char* DexUI_writeTempSettingsFile(int code);
 
 /* The value of the customer default `name` + "_WIN" from the preference

@@ -19,6 +19,7 @@
 #include "prefbase/modeling.h"
 #include "prefbase/names.h"
 #include "prefbase/plot.h"
+#include "prefbase/safe_file.h"
 #include "prefbase/services.h"
 #include "prefbase/trans_setting.h"
 

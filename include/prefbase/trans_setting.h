@@ -7,21 +7,38 @@
  *   ! comment            (also any line with neither '=' nor ':')
  * and continuation lines: a line that follows one whose value ends in ','
  * (kept) or '&' (dropped), trailing blanks aside, is a further part of that
- * value. Empty lines are not kept. Carriage returns that end a line (CR LF
- * files) are dropped; lines are written with LF.
+ * value. The rule looks at the line as read: a character of code 3 in a file
+ * is read as ',' but does not continue the value. Empty lines are not kept.
+ * Carriage returns that end a line (CR LF files) are dropped; lines are
+ * written with LF. A value that ends in ',' or '&' without going on (set
+ * whole, or read with a code 3 at its end) is written with an '&' after it
+ * and an end line "!", so that it reads back as it is.
  *
  * The entry a key names is the first whose key, trailing blanks aside, is
- * that key; without one, the first entry whose key contains it. Values handed out mark list separators with the character
- * of code 3 (TRANS_SETTING_ITEM_SEPARATOR); a value read from a file never
- * holds it.
+ * that key; without one, the first entry whose key contains it. Values
+ * handed out mark list separators with the character of code 3
+ * (TRANS_SETTING_ITEM_SEPARATOR); a value read from a file never holds it.
  *
  * Status results: 0 success; 1 the key is not in the store (for an update:
- * the entry was added); -1 the file could not be opened, or the walk has no
- * further entry; -2 the file could not be completed (a read file could not
- * be closed; a written one could not be written, closed or put in place);
- * -3 the path is not a valid file specification, or an update names a key
- * or value that a settings line cannot hold.
- * Texts handed out are new and released by the caller with SM_free. */
+ * the entry was added); -1 the file could not be opened (or, for a write,
+ * locked), or the walk has no further entry; -2 the file could not be
+ * completed (a read file could not be closed; a written one could not be
+ * written, closed or put in place); -3 the path is not a valid file
+ * specification, or an update names a key or value that a settings line
+ * cannot hold.
+ * Texts handed out are new and released by the caller with SM_free. None of
+ * these functions raises a platform error or writes to the listing.
+ *
+ * Concurrent updates: a translator reads the store, changes entries and
+ * writes it back in separate calls, and must not hold a lock between them
+ * (a dialog may stay open for long). So the lock is taken by the write: the
+ * store remembers the file it was read from and the updates and deletions
+ * made since, and TRANS_setting_writesettingfile to that file takes the
+ * file's update lock (prefbase/safe_file.h), reads the file as it is now,
+ * makes those changes again on it (by the exact key of each entry changed)
+ * and writes the result, which becomes the store. Another process's changes
+ * to other entries are so kept; of two changes to one entry the later write
+ * wins. */
 #ifndef PREFBASE_TRANS_SETTING_H
 #define PREFBASE_TRANS_SETTING_H
 
@@ -31,20 +48,24 @@
 
 PREFBASE_BEGIN_C
 
-/* Reads a settings file into a new store, replacing the previous one. A file
- * that starts with "QKII/" or is empty gives an empty store. When the path
- * check or the open fails the previous store stays. */
+/* Reads a settings file into a new store, replacing the previous one, and
+ * remembers the file for a later write back. A file that starts with "QKII/"
+ * or is empty gives an empty store. When the path check or the open fails
+ * the previous store stays. */
 PREFBASE_API int TRANS_setting_readsettingfile(const char* path);
 
 /* Writes the store, comments included, to `path`: every entry as
- * "key=value", continuation lines as they were read. The lines go to a
- * temporary file beside `path`, which then replaces it with the owner, group
- * and permissions of `path`, so a failed write leaves the previous file as
- * it was. Where no temporary file can replace it (a directory that may not
- * be written holding a file that may, a file with more than one hard link,
- * an owner the temporary file cannot take), `path` itself is written; a
- * write that fails there gives -2 as well. Reading the written file gives
- * the same entries. */
+ * "key=value", continuation lines as they were read. Reading the written
+ * file gives the same entries. The write holds the update lock of `path`
+ * (-1 when it cannot be taken); written back to the file the store was read
+ * from, it first applies the changes made since to that file as it is now
+ * (see above). The text is written as SAFEFILE_write writes: to a temporary
+ * file beside `path`, flushed, renamed over it with its owner, group and
+ * permissions, the directory flushed, so a failed write (-2) leaves the
+ * previous file as it was. Where no temporary file can replace it (a
+ * directory that may not be written holding a file that may, a file with
+ * more than one hard link, an owner the temporary file cannot take), `path`
+ * itself is written; a write that fails there gives -2 as well. */
 PREFBASE_API int TRANS_setting_writesettingfile(const char* path);
 
 /* The value of an entry joined over its continuation lines, in *value. For

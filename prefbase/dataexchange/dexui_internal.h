@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,16 +28,8 @@ struct Translator {
 
 // One row per translator; the row's position is its table's.
 inline constexpr Translator kTranslators[] = {
-    {{DEXUI_IGES_IMPORT, DEXUI_IGES_IMPORT},
-     "QK_IGESImport_SettingsFile",
-     "IGES_DIR",
-     "igesimport.def",
-     true},
-    {{DEXUI_IGES_EXPORT, DEXUI_IGES_EXPORT},
-     "QK_IGESExport_SettingsFile",
-     "IGES_DIR",
-     "igesexport.def",
-     true},
+    {{DEXUI_IGES_IMPORT, DEXUI_IGES_IMPORT}, "QK_IGESImport_SettingsFile", "IGES_DIR", "igesimport.def", true},
+    {{DEXUI_IGES_EXPORT, DEXUI_IGES_EXPORT}, "QK_IGESExport_SettingsFile", "IGES_DIR", "igesexport.def", true},
     {{DEXUI_DXFDWG, DEXUI_DXFDWG_ALT}, "QK_DXFDWG_SettingsFile", "DXFDWG_DIR", "dxfdwg.def", true},
     {{DEXUI_STEP203_IMPORT, DEXUI_STEP203_IMPORT},
      "QK_STEP203Import_SettingsFile",
@@ -58,17 +51,9 @@ inline constexpr Translator kTranslators[] = {
      "STEP214QK_DIR",
      "qkstep214.def",
      true},
-    {{DEXUI_CATIAV5_IMPORT, DEXUI_CATIAV5_EXPORT},
-     "QK_CATIAV5_SettingsFile",
-     "QKII_CATIAV5_DIR",
-     "catiav5.def",
-     false},
+    {{DEXUI_CATIAV5_IMPORT, DEXUI_CATIAV5_EXPORT}, "QK_CATIAV5_SettingsFile", "QKII_CATIAV5_DIR", "catiav5.def", false},
     {{DEXUI_PROE_IMPORT, DEXUI_PROE_IMPORT}, "QK_ZRPROE_SettingsFile", "QKII_ZRPROE_DIR", "zrproe.def", true},
-    {{DEXUI_CATIAV4_IMPORT, DEXUI_CATIAV4_EXPORT},
-     "QK_CATIAV4_SettingsFile",
-     "QKII_CATIA_DIR",
-     "catiav4.def",
-     false},
+    {{DEXUI_CATIAV4_IMPORT, DEXUI_CATIAV4_EXPORT}, "QK_CATIAV4_SettingsFile", "QKII_CATIA_DIR", "catiav4.def", false},
     {{DEXUI_QKTO2D, DEXUI_QKTO2D}, "QK_QKTO2D_SettingsFile", "QKTO2D_DIR", "qkto2d.def", true},
 };
 inline constexpr size_t kTranslatorCount = std::size(kTranslators);
@@ -83,14 +68,24 @@ struct TranslatorTable {
     SettingsTable entries;
     bool loaded = false;                    // a file was read into it
     std::optional<std::string> defaultFile; // last default settings file read
+    // The file last read into the table (by its identity) and the keys set
+    // since: a write back to that file applies these to the file as it is
+    // then, so that another process's changes to other keys are kept.
+    std::optional<std::string> source;
+    std::set<std::string> changedKeys;
 };
 
 // The table of a translator code; null outside 0..13. Paired codes share.
 TranslatorTable* translator_table(int code);
 
-// Writes the table of `code` to `file` safely (see ReplacementFile); false
-// when it was not written whole.
-bool write_settings_file(int code, const char* file);
+// Why an entry cannot be written so that it reads back as it is (a line
+// break, a '=' in the key, blanks the reader trims, ...); empty when it can.
+std::string unwritable_entry_reason(const std::string& key, const std::string& value);
+
+// Writes the table of `code` to `file` safely (see files::write_whole_file)
+// under the file's update lock: empty when it was written whole, else why
+// not, and the file is as it was.
+std::string write_settings_file(int code, const char* file);
 
 // Runs the default loader of the table of `code` (which must be valid).
 void load_default_settings(int code);

@@ -7,15 +7,13 @@
 #include <cstring>
 
 #include "prefbase/dataexchange/dexui_internal.h"
-#include "prefbase/dataexchange/replacement_file.h"
 #include "prefbase/dexui.h"
+#include "prefbase/files/replacement_file.h"
+#include "prefbase/files/update_lock.h"
 #include "prefbase/platform/solra.h"
 
 namespace prefbase::dataexchange {
 namespace {
-
-// A line is read into a buffer of this size, so it holds 1023 characters.
-constexpr size_t kLineBuffer = 1024;
 
 // The temporary path is built in a buffer of this size.
 constexpr size_t kTempPathBuffer = 134;
@@ -27,45 +25,32 @@ std::array<TranslatorTable, kTranslatorCount>& tables()
     return all;
 }
 
-enum class LineRead { Line, LastLine, End };
-
-// Settings files also come from a platform whose text files end their lines
-// in CR LF: carriage returns that end a line are no part of it.
-size_t without_line_end_returns(const char* line, size_t length)
+// Reads one line of any length into `line`, without its newline and the
+// carriage returns that end it (settings files also come from a platform
+// whose text files end their lines in CR LF). False when none is left.
+bool read_line(FILE* stream, std::string& line)
 {
-    while (length > 0 && line[length - 1] == '\r')
-        --length;
-    return length;
-}
-
-// After a full buffer: whether the line ends there, carriage returns aside.
-bool line_ends_here(FILE* stream)
-{
+    line.clear();
     int c = 0;
-    while ((c = std::getc(stream)) == '\r') {
-    }
-    return c == '\n' || c == EOF;
-}
-
-// Reads one line into `buffer`: Line, LastLine when it was longer than the
-// buffer holds (its first 1023 characters are kept), End when none is left.
-LineRead read_line(FILE* stream, char (&buffer)[kLineBuffer])
-{
-    size_t length = 0;
-    int c = 0;
-    while (length < kLineBuffer - 1 && (c = std::getc(stream)) != EOF && c != '\n')
-        buffer[length++] = static_cast<char>(c);
-    if (length == 0 && c == EOF)
-        return LineRead::End;
-    LineRead read =
-        (length == kLineBuffer - 1 && !line_ends_here(stream)) ? LineRead::LastLine : LineRead::Line;
-    if (read == LineRead::Line)
-        length = without_line_end_returns(buffer, length);
-    buffer[length] = '\0';
-    return read;
+    while ((c = std::getc(stream)) != EOF && c != '\n')
+        line += static_cast<char>(c);
+    if (line.empty() && c == EOF)
+        return false;
+    while (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A value ends before its trailing blanks, tabs and carriage returns: a
+// carriage return among the blanks at the end of a line is part of a CR LF
+// line end that blanks were written into.
+void trim_value_end(std::string& value)
+{
+    while (!value.empty() && (is_blank(value.back()) || value.back() == '\r'))
+        value.pop_back();
+}
 
 // Applies the format rules to one line (up to its first NUL byte).
 void apply_line(const char* line, SettingsTable& entries)
@@ -82,20 +67,15 @@ void apply_line(const char* line, SettingsTable& entries)
     std::string value(equals + 1);
     DexUI_StripWhiteSpace(key);
     DexUI_StripWhiteSpace(value);
+    trim_value_end(value);
     entries[key] = value;
 }
 
 void read_entries(FILE* stream, SettingsTable& entries)
 {
-    char buffer[kLineBuffer];
-    for (;;) {
-        LineRead read = read_line(stream, buffer);
-        if (read == LineRead::End)
-            return;
-        apply_line(buffer, entries);
-        if (read == LineRead::LastLine)
-            return;
-    }
+    std::string line;
+    while (read_line(stream, line))
+        apply_line(line.c_str(), entries);
 }
 
 // Opens a settings file for reading; a directory does not count as one.
@@ -117,14 +97,52 @@ std::string settings_text(const SettingsTable& entries)
     return text;
 }
 
-bool write_text(const std::string& path, const std::string& text)
+// The first entry of the table that cannot be written so that it reads
+// back, and why; empty when every one can.
+std::string unwritable_table_reason(const SettingsTable& entries)
 {
-    FILE* stream = std::fopen(path.c_str(), "w");
+    for (const auto& [key, value] : entries)
+        if (std::string reason = unwritable_entry_reason(key, value); !reason.empty())
+            return reason;
+    return {};
+}
+
+// A text for a message: control characters and bytes above 126 escaped, at
+// most 60 of the text's characters.
+std::string shown(const std::string& text)
+{
+    constexpr size_t kShownLength = 60;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < kShownLength; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= ' ' && c < 127 && c != '\\') {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        out += escaped;
+    }
+    return text.size() > kShownLength ? out + "..." : out;
+}
+
+// The table as the file at `path` holds it now with the keys set since it
+// was read applied, when the table was read from that file: another
+// process may have changed the file meanwhile. A file that cannot be read
+// now leaves the table as it is.
+void apply_changes_to_current_file(TranslatorTable& table, const std::string& path)
+{
+    if (!table.source || *table.source != files::file_identity(path))
+        return;
+    FILE* stream = open_settings_file(path.c_str());
     if (stream == nullptr)
-        return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    written = std::ferror(stream) == 0 && written;
-    return std::fclose(stream) == 0 && written;
+        return;
+    SettingsTable current;
+    read_entries(stream, current);
+    std::fclose(stream);
+    for (const std::string& key : table.changedKeys)
+        current[key] = table.entries.at(key);
+    table.entries = std::move(current);
 }
 
 // The directory of the temporary settings files; null when it is not set.
@@ -182,16 +200,43 @@ std::string joined_path(std::string_view directory, std::string_view name)
     return path.append(name);
 }
 
-bool write_settings_file(int code, const char* file)
+std::string unwritable_entry_reason(const std::string& key, const std::string& value)
 {
-    const TranslatorTable* table = translator_table(code);
-    if (table == nullptr || file == nullptr || *file == '\0')
-        return false;
-    // The whole text first: a file written in place is short only while it
-    // is written.
-    std::string text = settings_text(table->entries);
-    ReplacementFile replacement(host_path(file));
-    return replacement.reserved() && write_text(replacement.path(), text) && replacement.commit();
+    auto why = [&](const char* what) { return "the entry \"" + shown(key) + "\" " + what; };
+    if (key.find('\n') != std::string::npos)
+        return why("has a line break in its key");
+    if (value.find('\n') != std::string::npos)
+        return why("has a line break in its value");
+    if (key.find('=') != std::string::npos)
+        return why("has a '=' in its key");
+    if (!key.empty() && (is_blank(key.front()) || is_blank(key.back())))
+        return why("has a blank or tab at an end of its key");
+    if (!key.empty() && (key.front() == '#' || key.front() == '!'))
+        return why("has a key starting with '#' or '!', which starts a comment line");
+    if (!value.empty() && (is_blank(value.front()) || is_blank(value.back()) || value.back() == '\r'))
+        return why("has a value starting with a blank or tab, or ending with a blank, tab or carriage return");
+    return {};
+}
+
+std::string write_settings_file(int code, const char* file)
+{
+    TranslatorTable* table = translator_table(code);
+    if (table == nullptr)
+        return "no translator has the code " + std::to_string(code);
+    if (file == nullptr || *file == '\0')
+        return "no file is named";
+    std::string path = host_path(file);
+    files::UpdateLock lock(path);
+    if (lock.error() != 0)
+        return std::string("its update lock cannot be taken: ") + std::strerror(lock.error());
+    apply_changes_to_current_file(*table, path);
+    if (std::string reason = unwritable_table_reason(table->entries); !reason.empty())
+        return reason + ", which the file cannot hold";
+    if (int error = files::write_whole_file(path, settings_text(table->entries)); error != 0)
+        return std::strerror(error);
+    if (table->source && *table->source == files::file_identity(path))
+        table->changedKeys.clear();
+    return {};
 }
 
 } // namespace prefbase::dataexchange
@@ -221,6 +266,8 @@ int DexUI_ReadSettingsFile(char* file, int code)
         return -1;
     table->loaded = true;
     table->entries.clear();
+    table->source = prefbase::files::file_identity(host_path(file));
+    table->changedKeys.clear();
     read_entries(stream, table->entries);
     std::fclose(stream);
     return 0;
@@ -229,8 +276,10 @@ int DexUI_ReadSettingsFile(char* file, int code)
 void DexUI_ModifyValueInSettingsTable(int code, char* key, const char* value)
 {
     TranslatorTable* table = translator_table(code);
-    if (table != nullptr && key != nullptr && value != nullptr)
-        table->entries[key] = value;
+    if (table == nullptr || key == nullptr || value == nullptr)
+        return;
+    table->entries[key] = value;
+    table->changedKeys.insert(key);
 }
 
 bool DexUI_GetSettingsValue(int code, char* key, char** value)
@@ -245,7 +294,14 @@ bool DexUI_GetSettingsValue(int code, char* key, char** value)
     return true;
 }
 
-void DexUI_WriteSettingsFile(int code, char* file) { write_settings_file(code, file); }
+void DexUI_WriteSettingsFile(int code, char* file)
+{
+    // No table or no file: nothing was asked that could be written.
+    if (translator_table(code) == nullptr || file == nullptr || *file == '\0')
+        return;
+    if (std::string reason = write_settings_file(code, file); !reason.empty())
+        listUIprintf("Settings file %s was not written: %s.\n", shown(file).c_str(), reason.c_str());
+}
 
 char* DexUI_writeTempSettingsFile(int code)
 {
@@ -255,7 +311,7 @@ char* DexUI_writeTempSettingsFile(int code)
     if (translator_of(code)->loadsBeforeTemporaryFile && !table->loaded)
         load_default_settings(code);
     std::string path = temp_settings_path();
-    if (path.empty() || !write_settings_file(code, path.c_str()))
+    if (path.empty() || !write_settings_file(code, path.c_str()).empty())
         return nullptr;
     return SM_string_copy(path.c_str());
 }

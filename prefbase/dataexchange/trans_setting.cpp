@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "prefbase/dataexchange/replacement_file.h"
 #include "prefbase/dataexchange/trans_setting_internal.h"
+#include "prefbase/files/replacement_file.h"
+#include "prefbase/files/update_lock.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/trans_setting.h"
 
@@ -24,14 +25,24 @@ constexpr std::array<std::string_view, 16> kTextKeys = {
 };
 
 // Keys whose continuation lines are list items: the joint is marked.
-constexpr std::array<std::string_view, 3> kJointMarkedKeys = {"ENTER_START_SECTION", "QKI_SEARCH_DIRS",
-                                                              "COMMENTS"};
+constexpr std::array<std::string_view, 3> kJointMarkedKeys = {"ENTER_START_SECTION", "QKI_SEARCH_DIRS", "COMMENTS"};
 
 // A file starting with this is another kind of file and holds no settings.
 constexpr std::string_view kForeignHeader = "QKII/";
 
 // The records, ending with an empty one that takes the next added entry.
 std::optional<std::vector<SettingRecord>> g_records;
+
+// A change made to the store since it was read, by the exact key of the
+// entry it changed, to be made again on the file as it is when the store is
+// written back to it.
+struct StoreChange {
+    std::string key;
+    std::optional<std::string> value; // none: the entry was deleted
+};
+// The file the store was read from (by its identity) and the changes since.
+std::optional<std::string> g_source;
+std::vector<StoreChange> g_changes;
 // Where the walk goes on: the record after the last one handed out.
 std::optional<size_t> g_position;
 unsigned int g_igesClassId = 0;
@@ -53,10 +64,7 @@ bool holds_settings_lines(const char* path)
     return count != 0 && std::string_view(head, count) != kForeignHeader;
 }
 
-void turn_separators_into_commas(std::string& value)
-{
-    std::replace(value.begin(), value.end(), kItemSeparator, ',');
-}
+void turn_separators_into_commas(std::string& value) { std::replace(value.begin(), value.end(), kItemSeparator, ','); }
 
 // A value whose last character other than a blank is ',' or '&' goes on in
 // the next line; ',' stays in the value, '&' and what follows it do not.
@@ -101,18 +109,45 @@ void fill_record(SettingRecord& record, std::string_view line, bool continuation
     }
 }
 
+// A continuation record with an empty value and an empty comment: written as
+// "!", it ends a continued value without adding to it.
+SettingRecord end_of_value()
+{
+    SettingRecord record;
+    record.value = "";
+    record.comment = "";
+    return record;
+}
+
+// A value that is not continued but ends in ',' or '&' (set whole, or read
+// with a code 3 that became ',') would continue into the next line once
+// written: it is marked as continued with '&' and followed by an end line.
+void end_value_at(std::vector<SettingRecord>& records, size_t index)
+{
+    const SettingRecord& record = records[index];
+    if (!record.value || record.continued())
+        return;
+    size_t last = record.value->find_last_not_of(' ');
+    if (last == std::string::npos || ((*record.value)[last] != ',' && (*record.value)[last] != '&'))
+        return;
+    records[index].continuation = '&';
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(index) + 1, end_of_value());
+}
+
 void add_line(std::vector<SettingRecord>& records, std::string_view line)
 {
     bool continuation = records.size() >= 2 && records[records.size() - 2].continued();
+    size_t index = records.size() - 1;
     SettingRecord& record = records.back();
     fill_record(record, line, continuation);
     if (record.value) {
-        // Before the continuation rule, so that a value keeps its meaning
-        // when it is written back with ',' in place of the separators.
-        turn_separators_into_commas(*record.value);
+        // The continuation rule sees the line as it is: a code 3 at its end
+        // is no ','.
         apply_continuation_rule(record);
+        turn_separators_into_commas(*record.value);
     }
     records.emplace_back();
+    end_value_at(records, index);
 }
 
 // The line without the carriage returns that end it: settings files also
@@ -137,6 +172,26 @@ bool read_records(int handle, std::vector<SettingRecord>& records)
             add_line(records, line);
         SM_free(text);
     }
+}
+
+// Reads the settings file at `path` into `records` (which hold one empty
+// record): 0, or -3 for a path that is no valid file specification, -1 when
+// it does not open (`records` untouched), -2 when it was not read to its end
+// or did not close.
+int read_store_file(const char* path, std::vector<SettingRecord>& records)
+{
+    int type = 0;
+    if (!valid_path(path, type))
+        return -3;
+    bool parse = holds_settings_lines(path);
+    int handle = -1;
+    CFI_open_iti_text(path, CFI_ITI_READ, type, &handle);
+    if (handle < 0)
+        return -1;
+    bool complete = !parse || read_records(handle, records);
+    int status = 0;
+    fm1400(&handle, &status);
+    return (complete && status == 0) ? 0 : -2;
 }
 
 std::string_view without_trailing_blanks(std::string_view text)
@@ -201,36 +256,13 @@ void clear_continuation_records(size_t index)
     }
 }
 
-// A continuation record with an empty value and an empty comment: written as
-// "!", it ends a continued value without adding to it.
-SettingRecord end_of_value()
-{
-    SettingRecord record;
-    record.value = "";
-    record.comment = "";
-    return record;
-}
-
-// A value set whole that ends in ',' or '&' would continue into the next
-// line: it is written with an '&' after it and an end line.
-void end_value_at(size_t index)
-{
-    std::vector<SettingRecord>& records = *g_records;
-    const std::string& value = *records[index].value;
-    size_t last = value.find_last_not_of(' ');
-    if (last == std::string::npos || (value[last] != ',' && value[last] != '&'))
-        return;
-    records[index].continuation = '&';
-    records.insert(records.begin() + static_cast<std::ptrdiff_t>(index) + 1, end_of_value());
-}
-
 void set_whole_value(size_t index, const std::string& value)
 {
     clear_continuation_records(index);
     SettingRecord& record = (*g_records)[index];
     record.value = value;
     record.continuation = '\0';
-    end_value_at(index);
+    end_value_at(*g_records, index);
 }
 
 // Whether the last record that produces a line goes on in the next one.
@@ -257,7 +289,7 @@ void append_entry(const char* key, const std::string& value)
     records[index].value = value;
     records[index].continuation = '\0';
     records.emplace_back();
-    end_value_at(index);
+    end_value_at(records, index);
 }
 
 bool can_hold_key(std::string_view key) { return key.find_first_of("=:!\r\n") == std::string_view::npos; }
@@ -281,30 +313,68 @@ std::optional<std::string> line_of(const SettingRecord& record)
     return line;
 }
 
-// The lines of the store, in order.
-std::vector<std::string> store_lines()
+// The file text of the store: its lines in order, each ending in '\n'.
+std::string store_text()
 {
-    std::vector<std::string> lines;
+    std::string text;
     if (!g_records)
-        return lines;
+        return text;
     for (const SettingRecord& record : *g_records) {
         std::optional<std::string> line = line_of(record);
         if (!line)
             continue;
         // A first line starting like a foreign file would hide every line.
-        if (lines.empty() && line->starts_with(kForeignHeader))
-            lines.emplace_back("!");
-        lines.push_back(std::move(*line));
+        if (text.empty() && line->starts_with(kForeignHeader))
+            text += "!\n";
+        text += *line + '\n';
     }
-    return lines;
+    return text;
 }
 
-bool write_lines(int handle, const std::vector<std::string>& lines)
+// The entry whose key is exactly `key`.
+std::optional<size_t> find_exact_entry(std::string_view key)
 {
-    for (const std::string& line : lines)
-        if (CFI_write_iti_line(handle, line.c_str()) != 0)
-            return false;
-    return true;
+    const std::vector<SettingRecord>& records = *g_records;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].key && *records[i].key == key)
+            return i;
+    return std::nullopt;
+}
+
+void delete_entry(size_t index)
+{
+    clear_continuation_records(index);
+    (*g_records)[index] = SettingRecord{};
+}
+
+// Makes a change again on the store: the entry of its key is set or
+// deleted; a set entry that is gone is added at the end.
+void make_change(const StoreChange& change)
+{
+    std::optional<size_t> index = find_exact_entry(change.key);
+    if (!change.value) {
+        if (index)
+            delete_entry(*index);
+    } else if (index) {
+        set_whole_value(*index, *change.value);
+    } else {
+        append_entry(change.key.c_str(), *change.value);
+    }
+}
+
+// The store becomes the file at `path` as it is now, another process may
+// have changed it since it was read, with this process's changes made again.
+// A file that cannot be read now leaves the store as it is.
+void apply_changes_to_current_file(const char* path)
+{
+    std::vector<SettingRecord> current(1);
+    int status = read_store_file(path, current);
+    if (status != 0)
+        return;
+    g_records = std::move(current);
+    g_position.reset();
+    for (const StoreChange& change : g_changes)
+        make_change(change);
 }
 
 void trim_trailing_blanks(std::string& text) { text.erase(text.find_last_not_of(' ') + 1); }
@@ -331,21 +401,15 @@ extern "C" {
 
 int TRANS_setting_readsettingfile(const char* path)
 {
-    int type = 0;
-    if (!valid_path(path, type))
-        return -3;
-    bool parse = holds_settings_lines(path);
-    int handle = -1;
-    CFI_open_iti_text(path, CFI_ITI_READ, type, &handle);
-    if (handle < 0)
-        return -1;
     std::vector<SettingRecord> records(1);
-    bool complete = !parse || read_records(handle, records);
+    int status = read_store_file(path, records);
+    if (status == -1 || status == -3)
+        return status;
     g_records = std::move(records);
     g_position.reset();
-    int status = 0;
-    fm1400(&handle, &status);
-    return (complete && status == 0) ? 0 : -2;
+    g_source = prefbase::files::file_identity(path);
+    g_changes.clear();
+    return status;
 }
 
 int TRANS_setting_writesettingfile(const char* path)
@@ -353,20 +417,17 @@ int TRANS_setting_writesettingfile(const char* path)
     int type = 0;
     if (!valid_path(path, type))
         return -3;
-    // Every line first: a file written in place is short only while it is
-    // written.
-    std::vector<std::string> lines = store_lines();
-    ReplacementFile replacement(path);
-    if (!replacement.reserved())
+    prefbase::files::UpdateLock lock(path);
+    if (lock.error() != 0)
         return -1;
-    int handle = -1;
-    CFI_open_iti_text(replacement.path().c_str(), CFI_ITI_WRITE, type, &handle);
-    if (handle < 0)
-        return -1;
-    bool written = write_lines(handle, lines);
-    int status = 0;
-    fm1400(&handle, &status);
-    return (written && status == 0 && replacement.commit()) ? 0 : -2;
+    bool toSource = g_source && *g_source == prefbase::files::file_identity(path);
+    if (toSource)
+        apply_changes_to_current_file(path);
+    if (prefbase::files::write_whole_file(path, store_text()) != 0)
+        return -2;
+    if (toSource)
+        g_changes.clear();
+    return 0;
 }
 
 int TRANS_setting_getsetting(const char* key, char** value)
@@ -390,9 +451,11 @@ int TRANS_setting_updatesetting(const char* key, const char* value)
     std::string text = value;
     turn_separators_into_commas(text);
     if (std::optional<size_t> index = find_entry(key)) {
+        g_changes.push_back({*(*g_records)[*index].key, text});
         set_whole_value(*index, text);
         return 0;
     }
+    g_changes.push_back({key, text});
     append_entry(key, text);
     return 1;
 }
@@ -404,8 +467,8 @@ int TRANS_setting_deletesetting(const char* key)
     std::optional<size_t> index = find_entry(key);
     if (!index)
         return 1;
-    clear_continuation_records(*index);
-    (*g_records)[*index] = SettingRecord{};
+    g_changes.push_back({*(*g_records)[*index].key, std::nullopt});
+    delete_entry(*index);
     return 0;
 }
 
@@ -438,6 +501,8 @@ void TRANS_setting_cleanupsetting(void)
 {
     g_records.reset();
     g_position.reset();
+    g_source.reset();
+    g_changes.clear();
 }
 
 void TRANS_set_iges_udobj_classid(unsigned int id) { g_igesClassId = id; }

@@ -132,8 +132,7 @@ TEST_F(DexUIDefaults, AUsableCustomerDefaultComesBeforeTheDirectoryVariable)
                                     "${TD_DIR}/" + std::string(400, '/') + "custom.def"};
     for (const std::string& value : unusable) {
         PMAN_set_string("QK_IGESImport_SettingsFile_WIN", value.c_str());
-        EXPECT_EQ(taken(DexUI_getIgesImportDefaultSettingsFile()), dir.path().string() + "\\igesimport.def")
-            << value;
+        EXPECT_EQ(taken(DexUI_getIgesImportDefaultSettingsFile()), dir.path().string() + "\\igesimport.def") << value;
         EXPECT_EQ(translator_table(0)->entries.at("From"), "directory");
     }
 }
@@ -239,22 +238,22 @@ TEST_F(DexUIDefaults, OptionRecordsStartFromTheirInitialValues)
     EXPECT_EQ(v5import.reserved, 0u);
     EXPECT_EQ(v5import.total_search_dirs, 0);
     EXPECT_EQ(v5import.assembly_search_directories, nullptr);
-    EXPECT_EQ((std::vector<bool>{v5import.simplify, v5import.optimize, v5import.units_not_millimeters,
-                                 v5import.convert_noshow_entities, v5import.option_9,
-                                 v5import.convert_independent_wireframe, v5import.option_11,
-                                 v5import.option_12, v5import.option_13}),
-              (std::vector<bool>{false, true, false, false, true, true, true, true, false}));
+    EXPECT_EQ(
+        (std::vector<bool>{v5import.simplify, v5import.optimize, v5import.units_not_millimeters,
+                           v5import.convert_noshow_entities, v5import.option_9, v5import.convert_independent_wireframe,
+                           v5import.option_11, v5import.option_12, v5import.option_13}),
+        (std::vector<bool>{false, true, false, false, true, true, true, true, false}));
 
     TRANCATV5_export_o_s v5export;
     std::memset(&v5export, 0x55, sizeof v5export);
     DexUI_GetCatiaV5ExportSettings(v5export);
     EXPECT_EQ(v5export.version, 1);
     EXPECT_EQ(v5export.reserved, 0u);
-    EXPECT_EQ((std::vector<bool>{v5export.convert_noshow_entities, v5export.option_4,
-                                 v5export.convert_independent_wireframe, v5export.option_6, v5export.option_7,
-                                 v5export.option_8, v5export.option_9, v5export.enable_hybrid_design,
-                                 v5export.flatten}),
-              (std::vector<bool>{false, true, true, true, true, false, false, true, false}));
+    EXPECT_EQ(
+        (std::vector<bool>{v5export.convert_noshow_entities, v5export.option_4, v5export.convert_independent_wireframe,
+                           v5export.option_6, v5export.option_7, v5export.option_8, v5export.option_9,
+                           v5export.enable_hybrid_design, v5export.flatten}),
+        (std::vector<bool>{false, true, true, true, true, false, false, true, false}));
 
     TRANPROE_import_o_s proe;
     std::memset(&proe, 0x55, sizeof proe);
@@ -262,8 +261,8 @@ TEST_F(DexUIDefaults, OptionRecordsStartFromTheirInitialValues)
     EXPECT_EQ(proe.version, 1);
     EXPECT_EQ(proe.option_3, 0);
     EXPECT_EQ(proe.reserved, 0u);
-    EXPECT_EQ((std::vector<bool>{proe.option_2, proe.option_5, proe.convert_non_manifold_solids,
-                                 proe.heal_bodies, proe.simplify, proe.optimize}),
+    EXPECT_EQ((std::vector<bool>{proe.option_2, proe.option_5, proe.convert_non_manifold_solids, proe.heal_bodies,
+                                 proe.simplify, proe.optimize}),
               std::vector<bool>(6, false));
 
     TRANCAT_import_o_s v4import;

@@ -30,10 +30,7 @@ int read_into(int code, const std::string& path)
     return DexUI_ReadSettingsFile(const_cast<char*>(path.c_str()), code);
 }
 
-void write_from(int code, const std::string& path)
-{
-    DexUI_WriteSettingsFile(code, const_cast<char*>(path.c_str()));
-}
+void write_from(int code, const std::string& path) { DexUI_WriteSettingsFile(code, const_cast<char*>(path.c_str())); }
 
 TEST(DexUISettingsFile, LinesBecomeEntriesByTheFormatRules)
 {
@@ -49,9 +46,7 @@ TEST(DexUISettingsFile, LinesBecomeEntriesByTheFormatRules)
         {"the first '=' ends the key", "A = b = c\n", {{"A", "b = c"}}},
         {"a key given again keeps the later value", "A=1\nA=2\n", {{"A", "2"}}},
         {"empty key and empty value are kept", "=x\ny=\n", {{"", "x"}, {"y", ""}}},
-        {"blanks and tabs around key and value go, inner ones stay",
-         "\t a b \t=\t c d \t\n",
-         {{"a b", "c d"}}},
+        {"blanks and tabs around key and value go, inner ones stay", "\t a b \t=\t c d \t\n", {{"a b", "c d"}}},
         {"a '#' or '!' after the key is part of it", "A#=1\nB!=2\n", {{"A#", "1"}, {"B!", "2"}}},
         {"carriage returns that end a line are dropped (CR LF files)",
          "A=1\r\nB = D:\\a ; D:\\b\r\nC=\r\r\nD=4\r",
@@ -60,15 +55,12 @@ TEST(DexUISettingsFile, LinesBecomeEntriesByTheFormatRules)
         {"a line ends at a NUL byte", std::string("A=1\0tail\nB\0=2\n", 14), {{"A", "1"}}},
         {"no newline after the last line", "A=1\nB=2", {{"A", "1"}, {"B", "2"}}},
         {"keys are compared byte by byte", "b=1\nB=2\na=3\n", {{"B", "2"}, {"a", "3"}, {"b", "1"}}},
-        {"a line of 1023 characters is read whole",
-         longKey + "=" + std::string(22, 'v') + "\nnext=1\n",
-         {{longKey, std::string(22, 'v')}, {"next", "1"}}},
-        {"a CR LF line of 1023 characters is read whole",
-         longKey + "=" + std::string(22, 'v') + "\r\nnext=1\r\n",
-         {{longKey, std::string(22, 'v')}, {"next", "1"}}},
-        {"a longer line is cut to 1023 characters and ends the reading",
-         "first=1\n" + longKey + "=" + std::string(30, 'v') + "\nnext=1\n",
-         {{"first", "1"}, {longKey, std::string(22, 'v')}}},
+        {"a line of any length is read whole",
+         "first=1\n" + longKey + "=" + std::string(5000, 'v') + "\r\nnext=1\n",
+         {{"first", "1"}, {longKey, std::string(5000, 'v')}, {"next", "1"}}},
+        {"carriage returns among the blanks that end a value belong to the line end",
+         "A = v\r \r\nB = w \t\r\n",
+         {{"A", "v"}, {"B", "w"}}},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -80,8 +72,7 @@ TEST(DexUISettingsFile, LinesBecomeEntriesByTheFormatRules)
 TEST(DexUISettingsFile, WritesOneLinePerEntryInKeyOrder)
 {
     TempDir dir;
-    read_into(0, dir.write("in.def",
-                           "Simplify = on\n# comment\n   ! another\n\nno equals sign here\nOptimize=off\n"));
+    read_into(0, dir.write("in.def", "Simplify = on\n# comment\n   ! another\n\nno equals sign here\nOptimize=off\n"));
     std::string out = (dir.path() / "out.def").string();
     write_from(0, out);
     EXPECT_EQ(read_file(out), "Optimize =off\nSimplify =on\n");
@@ -103,6 +94,34 @@ TEST(DexUISettingsFile, ReadWriteReadKeepsEveryEntry)
     write_from(1, (dir.path() / "out.def").string());
     ASSERT_EQ(read_into(4, (dir.path() / "out.def").string()), 0);
     EXPECT_EQ(table(4), first);
+}
+
+// A file the library writes reads back to the table it wrote: a long value
+// is written and read whole, and a table the format cannot hold is refused
+// before anything is written, with the reason in the listing.
+TEST(DexUISettingsFile, AWrittenFileReadsBackOrIsRefusedWhole)
+{
+    TempDir dir;
+    std::string file = dir.write("f.def", "Z =previous\n");
+    DexUI_ModifyValueInSettingsTable(2, const_cast<char*>("A"), "1");
+    DexUI_ModifyValueInSettingsTable(2, const_cast<char*>("M"), std::string(1100, 'm').c_str());
+    DexUI_ModifyValueInSettingsTable(2, const_cast<char*>("Z"), "after the long one");
+    write_from(2, file);
+    ASSERT_EQ(read_into(6, file), 0);
+    EXPECT_EQ(table(6), table(2));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"K=EY", "v"}, {"K\nEY", "v"}, {"A", "line\nbreak"}, {" A", "v"}, {"A", " v"},
+        {"A", "v\t"},  {"A", "v\r"},   {"#A", "v"},          {"!A", "v"},
+    };
+    for (const auto& [key, value] : refused) {
+        DexUI_ModifyValueInSettingsTable(3, const_cast<char*>(key), value);
+        std::string listing = prefbase::testing::capture_stdout([&] { write_from(3, file); });
+        EXPECT_EQ(read_file(file), "A =1\nM =" + std::string(1100, 'm') + "\nZ =after the long one\n") << key;
+        EXPECT_NE(listing.find("Settings file " + file + " was not written: the entry"), std::string::npos) << listing;
+        translator_table(3)->entries.clear();
+    }
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"f.def"}));
 }
 
 TEST(DexUISettingsFile, FailedReadsKeepTheTable)
@@ -133,8 +152,8 @@ TEST(DexUISettingsTables, PairedCodesShareATableAndOthersDoNot)
     for (int code = 0; code < 14; ++code)
         for (int other = 0; other < 14; ++other) {
             bool paired = code == other || (code == 2 && other == 3) || (code == 3 && other == 2) ||
-                          (code == 8 && other == 9) || (code == 9 && other == 8) ||
-                          (code == 11 && other == 12) || (code == 12 && other == 11);
+                          (code == 8 && other == 9) || (code == 9 && other == 8) || (code == 11 && other == 12) ||
+                          (code == 12 && other == 11);
             EXPECT_EQ(translator_table(code) == translator_table(other), paired) << code << " " << other;
         }
     TempDir dir;

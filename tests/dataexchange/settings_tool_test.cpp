@@ -58,19 +58,55 @@ TEST_F(SettingsTool, ShowsAStoreInFileOrder)
     EXPECT_EQ(shown.out, "Z\t1\nLIST\ta,b,c\nAuthor\tDoe, J.\n");
 }
 
-TEST_F(SettingsTool, SetsOneEntryAndKeepsTheOthers)
+// A settings file edited by hand keeps every byte but the entry set: its
+// comments, its order, the line without '=' and the spacing of other lines.
+TEST_F(SettingsTool, EditsTheOneLineOfACommentedSettingsFile)
 {
-    std::string def = dir.write("iges.def", "B = 2\nA = 1\n");
-    EXPECT_EQ(run("settings set " + quoted(def) + " B ' 3 '").status, 0);
-    EXPECT_EQ(read_file(def), "A =1\nB =3\n");
+    const std::string head = "# IGES import options\r\n\r\nZeta = last\r\n! kept as written\r\n";
+    const std::string tail = "no equals sign here\r\nAlpha=first\r\n";
+    std::string def = dir.write("iges.def", head + "Simplify = false   \r\n" + tail);
+    ToolRun set = run("settings set " + quoted(def) + " Simplify true");
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(read_file(def), head + "Simplify = true   \r\n" + tail);
+    EXPECT_EQ(set.out,
+              "changed Simplify in " + def + ", line 5\n  before: Simplify = false   \n  after:  Simplify = true   \n");
+
+    ToolRun added = run("settings set " + quoted(def) + " Optimize on");
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(read_file(def), head + "Simplify = true   \r\n" + tail + "Optimize = on\r\n");
+    EXPECT_EQ(added.out, "added Optimize to " + def + ", line 8\n  after:  Optimize = on\n");
+
+    // A value longer than any line limit reads back.
+    std::string longValue(1100, 'm');
+    ToolRun longSet = run("settings set " + quoted(def) + " M " + longValue);
+    EXPECT_EQ(longSet.status, 0) << longSet.err;
+    EXPECT_EQ(run("settings show " + quoted(def)).out,
+              "Alpha\tfirst\nM\t" + longValue + "\nOptimize\ton\nSimplify\ttrue\nZeta\tlast\n");
+
     std::string created = (dir.path() / "new.def").string();
     EXPECT_EQ(run("settings set " + quoted(created) + " K v").status, 0);
-    EXPECT_EQ(read_file(created), "K =v\n");
+    EXPECT_EQ(read_file(created), "K = v\n");
+}
 
-    std::string store = dir.write("iges.set", "! head\nLIST=a,\nb\nX=1\n");
-    EXPECT_EQ(run("settings set --store " + quoted(store) + " LIST z").status, 0);
-    EXPECT_EQ(run("settings set --store " + quoted(store) + " NEW 'n, m'").status, 0);
-    EXPECT_EQ(read_file(store), "! head\nLIST=z\nX=1\nNEW=n, m\n");
+// A store: the key is matched exactly (never the first key containing it),
+// the entry's line keeps its key, separator and comment, and lines the store
+// reads as comments or continuations stay as written.
+TEST_F(SettingsTool, EditsTheOneEntryOfAStoreWithAnExactKey)
+{
+    const std::string text = "! head\nIGES_import_dir=/old\nLIST = a,\n  continued\nplain text line\n"
+                             "X:1 ! note\n";
+    std::string store = dir.write("store.txt", text);
+    ToolRun added = run("settings set --store " + quoted(store) + " dir /new");
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(read_file(store), text + "dir=/new\n");
+    EXPECT_EQ(added.out, "added dir to " + store + ", line 7\n  after:  dir=/new\n");
+
+    ToolRun changed = run("settings set --store " + quoted(store) + " X 2");
+    EXPECT_EQ(changed.status, 0) << changed.err;
+    EXPECT_EQ(changed.out, "changed X in " + store + ", line 6\n  before: X:1 ! note\n  after:  X:2! note\n");
+
+    EXPECT_EQ(run("settings set --store " + quoted(store) + " LIST 'b, c'").status, 0);
+    EXPECT_EQ(read_file(store), "! head\nIGES_import_dir=/old\nLIST =b, c\nplain text line\nX:2! note\ndir=/new\n");
 }
 
 TEST_F(SettingsTool, RefusesWhatItCannotDoAndLeavesTheFile)
@@ -83,8 +119,13 @@ TEST_F(SettingsTool, RefusesWhatItCannotDoAndLeavesTheFile)
         "settings show --store " + quoted((dir.path() / "missing.set").string()),
         "settings set " + quoted(def) + " '#A' 2",
         "settings set " + quoted(def) + " 'A=B' 2",
+        "settings set " + quoted(def) + " A ' 2'",                  // the reader would trim it
+        "settings set " + quoted(def) + " A \"$(printf '2\\nB')\"", // a line break
         "settings set --store " + quoted(store) + " A 'x ! y'",
-        "settings set " + quoted(def + "/inside.def") + " A 2", // the directory is a file
+        "settings set --store " + quoted(store) + " A 'a,'", // would take the next line in
+        "settings set --store " + quoted(store) + " 'A ' 2",
+        "settings set --store " + quoted(dir.write("open.set", "L=a,\n")) + " B 2", // would join L
+        "settings set " + quoted(def + "/inside.def") + " A 2",                     // the directory is a file
         "settings set --store " + quoted(store + "/inside.set") + " A 2",
     };
     for (const std::string& arguments : refused) {
@@ -94,7 +135,15 @@ TEST_F(SettingsTool, RefusesWhatItCannotDoAndLeavesTheFile)
     }
     EXPECT_EQ(read_file(def), "A = 1\n");
     EXPECT_EQ(read_file(store), "A=1\n");
-    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"iges.def", "iges.set", "plain.txt"}));
+    EXPECT_EQ(read_file(dir.path() / "open.set"), "L=a,\n");
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"iges.def", "iges.set", "open.set", "plain.txt"}));
+}
+
+TEST_F(SettingsTool, HelpSaysTheKeyIsMatchedExactly)
+{
+    ToolRun help = run("settings set --help");
+    EXPECT_NE(help.out.find("exactly KEY"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("contains KEY"), std::string::npos) << help.out;
 }
 
 } // namespace

@@ -17,9 +17,7 @@ namespace prefbase::dataexchange {
 // Records show as {key|value|comment|mark}, "-" for what is not there.
 void PrintTo(const SettingRecord& record, std::ostream* out)
 {
-    auto part = [](const std::optional<std::string>& text) {
-        return text ? "'" + *text + "'" : std::string("-");
-    };
+    auto part = [](const std::optional<std::string>& text) { return text ? "'" + *text + "'" : std::string("-"); };
     *out << "{" << part(record.key) << "|" << part(record.value) << "|" << part(record.comment) << "|"
          << (record.continuation ? std::string(1, record.continuation) : "-") << "}";
 }
@@ -59,8 +57,7 @@ std::string got(const char* key)
 {
     char* value = nullptr;
     int status = TRANS_setting_getsetting(key, &value);
-    std::string text =
-        status == 0 ? (value ? value : "(no value)") : "(status " + std::to_string(status) + ")";
+    std::string text = status == 0 ? (value ? value : "(no value)") : "(status " + std::to_string(status) + ")";
     SM_free(value);
     return text;
 }
@@ -85,10 +82,7 @@ protected:
     void TearDown() override { TRANS_setting_cleanupsetting(); }
 
     // Reads `text` as a settings file.
-    int load(const std::string& text)
-    {
-        return TRANS_setting_readsettingfile(dir.write("in.set", text).c_str());
-    }
+    int load(const std::string& text) { return TRANS_setting_readsettingfile(dir.write("in.set", text).c_str()); }
     std::string path(const char* name) const { return (dir.path() / name).string(); }
 
     TempDir dir;
@@ -114,12 +108,12 @@ TEST_F(SettingsStore, LinesBecomeRecordsByTheLineAndContinuationRules)
         {"X=1 &\nY", {record("X", "1 ", none, '&'), record(none, "Y")}},
         {"X=1 &  ! note\nY", {record("X", "1 ", " note", '&'), record(none, "Y")}},
         {"A=a,\n\nb=c!d", {record("A", "a,", none, ','), record(none, "b=c", "d")}},
-        {"A=a,\n! note\nc",
-         {record("A", "a,", none, ','), record(none, "", " note"), record(none, none, "c")}},
+        {"A=a,\n! note\nc", {record("A", "a,", none, ','), record(none, "", " note"), record(none, none, "c")}},
         {"x ,!c\ny", {record(none, "x ,", "c", ','), record(none, "y")}},
         {"A=a&,\nb", {record("A", "a&,", none, ','), record(none, "b")}},
-        // A code 3 in a file is a comma, also for the continuation rule.
-        {"A=\003x\003\nb", {record("A", ",x,", none, ','), record(none, "b")}},
+        // A code 3 in a file is a comma, but not for the continuation rule: the
+        // value ends with an end line, so that it is written back as it reads.
+        {"A=\003x\003\nb", {record("A", ",x,", none, '&'), record(none, "", ""), record(none, none, "b")}},
         {"", {}},
         {"\n\n\n", {}},
         {"QKII/A=1\nB=2\n", {}},
@@ -215,6 +209,19 @@ TEST_F(SettingsStore, CrLfFilesReadAsLfFiles)
     EXPECT_EQ(read_file(path("out.set")), "! header\nLIST=a,\nb\nX=1 &\nY ! tail\nK=v\n");
 }
 
+// The continuation rule sees the line as read: a value ending in a code 3
+// does not take the next line in, before or after a write.
+TEST_F(SettingsStore, AValueEndingInCodeThreeKeepsTheNextEntry)
+{
+    ASSERT_EQ(load("K=a\003\nnext=1\n"), 0);
+    EXPECT_EQ(got("K"), "a,");
+    EXPECT_EQ(got("next"), "1");
+    ASSERT_EQ(TRANS_setting_writesettingfile(path("out.set").c_str()), 0);
+    ASSERT_EQ(TRANS_setting_readsettingfile(path("out.set").c_str()), 0);
+    EXPECT_EQ(got("K"), "a,");
+    EXPECT_EQ(got("next"), "1");
+}
+
 TEST_F(SettingsStore, WithoutAStoreNothingIsFound)
 {
     EXPECT_EQ(got("A"), "(status 1)");
@@ -257,8 +264,7 @@ TEST_F(SettingsStore, UpdatedValuesReadBackExactlyAfterAWrite)
         std::string expected = value;
         std::replace(expected.begin(), expected.end(), kSep, ',');
         EXPECT_EQ(TRANS_setting_updatesetting("LIST", value.c_str()), 0);
-        EXPECT_EQ(TRANS_setting_updatesetting("NEW", value.c_str()), 1)
-            << "added after a continued last line";
+        EXPECT_EQ(TRANS_setting_updatesetting("NEW", value.c_str()), 1) << "added after a continued last line";
         EXPECT_EQ(got("LIST"), expected) << value;
         EXPECT_EQ(got("LAST"), "x,") << value;
         EXPECT_EQ(got("NEW"), expected) << value;
@@ -299,9 +305,8 @@ TEST_F(SettingsStore, WritingKeepsCommentsAndContinuationLines)
                    "A:B=C\n=empty key\n"),
               0);
     ASSERT_EQ(TRANS_setting_writesettingfile(path("out.set").c_str()), 0);
-    EXPECT_EQ(read_file(path("out.set")),
-              "ID_FOR_REC=5 ! note\n!just text\nX=1 &\nY\nQKI_SEARCH_DIRS=/a,\n/b,\n"
-              "/c ! last\nA=B=C\n=empty key\n");
+    EXPECT_EQ(read_file(path("out.set")), "ID_FOR_REC=5 ! note\n!just text\nX=1 &\nY\nQKI_SEARCH_DIRS=/a,\n/b,\n"
+                                          "/c ! last\nA=B=C\n=empty key\n");
 }
 
 TEST_F(SettingsStore, ReadWriteReadKeepsEveryEntry)

@@ -1,6 +1,7 @@
 /* A C11 caller of libprefbase: the public headers compile as C, the entry
  * points link with C linkage, and C sees the records as the library lays
  * them out. */
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -30,5 +31,12 @@ int main(void)
     ca53(names, &error);
     if (strcmp(number + 31, "0.5000000000000000") != 0 || error != 1 || memcmp(names, "A  B  ", 6) != 0)
         return 1;
+
+    /* A locked read-modify-write of a file through the safe-file calls. */
+    const char* updated = "interface_c_caller.txt";
+    if (SAFEFILE_lock(updated) != 0 || SAFEFILE_write(updated, "x\n", 2) != 0 || SAFEFILE_unlock(updated) != 0 ||
+        SAFEFILE_unlock(updated) != EINVAL)
+        return 1;
+    remove(updated);
     return 0;
 }

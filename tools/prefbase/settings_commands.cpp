@@ -1,27 +1,41 @@
 // prefbase settings show|set: the translator settings files (".def") and the
 // settings store files, shown and changed through the library.
+//
+// People edit these files by hand, so "set" changes the one entry asked for
+// and nothing else: the file is edited as text (comments, order and lines
+// the formats skip stay byte for byte), the key is matched exactly, and the
+// edited text is read back through the library before it replaces the file,
+// under the file's update lock. An edit that would not read back as the old
+// entries with only that value changed is refused, and the file is left.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "prefbase/dexui.h"
 #include "prefbase/platform/solra.h"
+#include "prefbase/safe_file.h"
 #include "prefbase/trans_setting.h"
 #include "commands.h"
 
 namespace prefbase::tool {
 namespace {
 
-// The tool reads every translator settings file into the table of this code.
+// The tool reads every translator settings file into the table of this
+// code, and an edited text into the other one to compare them.
 constexpr int kToolCode = DEXUI_IGES_IMPORT;
+constexpr int kEditedCode = DEXUI_QKTO2D;
 
 enum class Format { SettingsFile, Store, Unknown };
 
@@ -65,81 +79,283 @@ bool exists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
+std::optional<std::string> file_text(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad())
+        return std::nullopt;
+    return text;
+}
+
+// A file in the temporary directory, removed with this object.
+class ScratchFile {
+public:
+    ScratchFile()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-settings-XXXXXX").string();
+        int descriptor = mkstemp(pattern.data());
+        if (descriptor < 0)
+            return;
+        close(descriptor);
+        path_ = pattern;
+    }
+    ~ScratchFile()
+    {
+        if (!path_.empty())
+            std::remove(path_.c_str());
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    bool made() const { return !path_.empty(); }
+    std::string& path() { return path_; }
+    bool write(const std::string& text)
+    {
+        std::ofstream stream(path_, std::ios::binary | std::ios::trunc);
+        stream << text;
+        return static_cast<bool>(stream.flush());
+    }
+
+private:
+    std::string path_;
+};
+
+// ---- Text edits -------------------------------------------------------------
+
+// One line of a file: its text without the newline, and whether one ends it.
+struct Line {
+    std::string text;
+    bool newline = true;
+};
+
+std::vector<Line> lines_of(const std::string& text)
+{
+    std::vector<Line> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back({text.substr(start), false});
+            break;
+        }
+        lines.push_back({text.substr(start, end - start), true});
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string text_of(const std::vector<Line>& lines)
+{
+    std::string text;
+    for (const Line& line : lines)
+        text += line.text + (line.newline ? "\n" : "");
+    return text;
+}
+
+// The line without the carriage returns of a CR LF line end.
+std::string_view without_line_end(std::string_view text)
+{
+    while (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    return text;
+}
+
+// A new line for the end of `lines`: it ends like the file's last line (CR
+// LF or LF), and the last line gets the newline it may lack.
+Line appended_line(std::vector<Line>& lines, const std::string& text)
+{
+    bool crlf = !lines.empty() && lines.back().text.ends_with('\r');
+    if (!lines.empty())
+        lines.back().newline = true;
+    return {text + (crlf ? "\r" : ""), true};
+}
+
+// What "set" did, for the user: the line as it was and as it is.
+struct Edit {
+    size_t lineNumber = 0; // from 1
+    std::optional<std::string> before;
+    std::string after;
+};
+
+void report(const std::string& path, const std::string& key, const Edit& edit)
+{
+    auto shown = [](const std::string& line) { return std::string(without_line_end(line)); };
+    if (edit.before) {
+        std::printf("changed %s in %s, line %zu\n  before: %s\n  after:  %s\n", key.c_str(), path.c_str(),
+                    edit.lineNumber, shown(*edit.before).c_str(), shown(edit.after).c_str());
+    } else {
+        std::printf("added %s to %s, line %zu\n  after:  %s\n", key.c_str(), path.c_str(), edit.lineNumber,
+                    shown(edit.after).c_str());
+    }
+}
+
+// Writes the edited text safely; the caller holds the update lock. On a
+// failure, says whether the file is as it was, as far as can be seen.
+int replace_file(const std::string& path, const std::optional<std::string>& old, const std::string& text)
+{
+    int error = SAFEFILE_write(path.c_str(), text.data(), text.size());
+    if (error == 0)
+        return kExitOk;
+    std::optional<std::string> now = file_text(path);
+    bool unchanged = old ? now == old : !exists(path);
+    return fail("cannot write " + path + ": " + std::strerror(error) +
+                (unchanged ? "; the file is as it was" : "; the file may have been changed"));
+}
+
+// Holds the update lock of a file while an edit reads and replaces it.
+class EditLock {
+public:
+    explicit EditLock(const std::string& path) : path_(path), error_(SAFEFILE_lock(path.c_str())) {}
+    ~EditLock()
+    {
+        if (error_ == 0)
+            SAFEFILE_unlock(path_.c_str());
+    }
+    EditLock(const EditLock&) = delete;
+    EditLock& operator=(const EditLock&) = delete;
+    int error() const { return error_; }
+
+private:
+    std::string path_;
+    int error_;
+};
+
+bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool has_blank_end(const std::string& text)
+{
+    return !text.empty() && (is_blank(text.front()) || is_blank(text.back()));
+}
+
 // ---- Translator settings files -------------------------------------------
 
-// The entries of the tool's table in the library's order, taken from the
-// file the library writes: one "key =value" line each, where the key holds
-// no '=' and no line holds a line break.
-bool table_entries(std::vector<std::pair<std::string, std::string>>& entries)
+// The text the library writes for the table of `code`: one "key =value"
+// line per entry in key order, so two tables hold the same entries exactly
+// when their texts are the same.
+std::optional<std::string> table_text(int code)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-settings-XXXXXX").string();
-    int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        return false;
-    close(descriptor);
-    DexUI_WriteSettingsFile(kToolCode, pattern.data());
-    std::ifstream written(pattern);
-    std::string line;
-    while (std::getline(written, line)) {
-        size_t equals = line.find('=');
-        if (equals == std::string::npos || equals == 0)
-            continue;
-        entries.emplace_back(line.substr(0, equals - 1), line.substr(equals + 1));
-    }
-    std::filesystem::remove(pattern);
-    return true;
+    ScratchFile scratch;
+    if (!scratch.made())
+        return std::nullopt;
+    DexUI_WriteSettingsFile(code, scratch.path().data());
+    return file_text(scratch.path());
 }
 
 int show_settings_file(std::string path)
 {
     if (DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
         return fail("cannot read " + path);
-    std::vector<std::pair<std::string, std::string>> entries;
-    if (!table_entries(entries))
+    std::optional<std::string> text = table_text(kToolCode);
+    if (!text)
         return fail("cannot list the entries of " + path + ": no temporary file");
-    for (const auto& [key, value] : entries)
-        std::printf("%s\t%s\n", key.c_str(), value.c_str());
+    for (const Line& line : lines_of(*text)) {
+        size_t equals = line.text.find(" =");
+        if (equals != std::string::npos)
+            std::printf("%s\t%s\n", line.text.substr(0, equals).c_str(), line.text.substr(equals + 2).c_str());
+    }
     return kExitOk;
 }
 
-bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
-
-// What the settings file format reads back as it was set: the key holds no
-// '=' and starts no comment, and neither text breaks the line.
+// Why a settings file cannot hold the entry exactly; empty when it can.
 std::string refusal_for_settings_file(const std::string& key, const std::string& value)
 {
-    if (key.find('=') != std::string::npos || holds_line_break(key) || key.starts_with('#') ||
-        key.starts_with('!'))
-        return "a key of a translator settings file holds no '=' or line break and starts with no '#' or '!'";
-    if (holds_line_break(value))
-        return "a value of a translator settings file holds no line break";
+    if (key.empty())
+        return "no key given";
+    if (key.find('=') != std::string::npos || holds_line_break(key) || key.starts_with('#') || key.starts_with('!') ||
+        has_blank_end(key))
+        return "a key of a translator settings file holds no '=' or line break, starts with no '#' or '!', "
+               "and neither starts nor ends with a blank or tab";
+    if (holds_line_break(value) || has_blank_end(value))
+        return "a value of a translator settings file holds no line break and neither starts nor ends with a "
+               "blank or tab";
     return {};
 }
 
-bool reads_back(std::string path, std::string key, const std::string& value)
+// Where the value of an entry line stands: the trimmed text after the first
+// '=' (an empty value: just after the blanks that follow the '=').
+struct ValueSpan {
+    size_t start;
+    size_t end;
+};
+
+// The key of a line as the reader takes it, with where its value stands;
+// nothing for a line that is no entry.
+std::optional<std::pair<std::string, ValueSpan>> settings_entry(const std::string& text)
 {
-    if (DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
-        return false;
-    char* found = nullptr;
-    bool answered = DexUI_GetSettingsValue(kToolCode, key.data(), &found);
-    bool same = answered ? value == found : value.empty();
-    SM_free(found);
-    return same;
+    std::string_view line(text.c_str()); // the reader stops at a NUL byte
+    line = without_line_end(line);
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#' || line[first] == '!')
+        return std::nullopt;
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    std::string key(line.substr(0, equals));
+    DexUI_StripWhiteSpace(key);
+    size_t start = line.find_first_not_of(" \t", equals + 1);
+    if (start == std::string_view::npos)
+        return std::make_pair(key, ValueSpan{line.size(), line.size()});
+    size_t end = line.find_last_not_of(" \t\r") + 1;
+    return std::make_pair(key, ValueSpan{start, end});
 }
 
-int set_in_settings_file(std::string path, std::string key, std::string value)
+// Sets the value on the line that defines `key` (the last, which the reader
+// keeps), or appends "key = value".
+Edit edit_settings_lines(std::vector<Line>& lines, const std::string& key, const std::string& value)
 {
-    // The file's reader trims both texts, so they are set trimmed.
-    DexUI_StripWhiteSpace(key);
-    DexUI_StripWhiteSpace(value);
+    for (size_t i = lines.size(); i-- > 0;) {
+        auto entry = settings_entry(lines[i].text);
+        if (!entry || entry->first != key)
+            continue;
+        Edit edit{i + 1, lines[i].text, {}};
+        const ValueSpan& span = entry->second;
+        lines[i].text.replace(span.start, span.end - span.start, value);
+        edit.after = lines[i].text;
+        return edit;
+    }
+    lines.push_back(appended_line(lines, key + " = " + value));
+    return {lines.size(), std::nullopt, lines.back().text};
+}
+
+// Whether `edited` reads as the table of the original file with `key` set
+// to `value`, and nothing else changed.
+bool reads_as_intended(const std::string& edited, std::string key, const std::string& value)
+{
+    ScratchFile scratch;
+    if (!scratch.made() || !scratch.write(edited) || DexUI_ReadSettingsFile(scratch.path().data(), kEditedCode) != 0)
+        return false;
+    DexUI_ModifyValueInSettingsTable(kToolCode, key.data(), value.c_str());
+    std::optional<std::string> intended = table_text(kToolCode);
+    std::optional<std::string> read = table_text(kEditedCode);
+    return intended && read && intended == read;
+}
+
+int set_in_settings_file(std::string path, const std::string& key, const std::string& value)
+{
     if (std::string refusal = refusal_for_settings_file(key, value); !refusal.empty())
         return fail(refusal);
-    if (exists(path) && DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
-        return fail("cannot read " + path);
-    DexUI_ModifyValueInSettingsTable(kToolCode, key.data(), value.c_str());
-    DexUI_WriteSettingsFile(kToolCode, path.data());
-    if (!reads_back(path, key, value))
-        return fail("cannot write " + path + "; the file is as it was");
+    EditLock lock(path);
+    if (lock.error() != 0)
+        return fail("cannot lock " + path + " for the update: " + std::strerror(lock.error()));
+    std::optional<std::string> old;
+    if (exists(path)) {
+        old = file_text(path);
+        if (!old || DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
+            return fail("cannot read " + path);
+    }
+    std::vector<Line> lines = lines_of(old.value_or(""));
+    Edit edit = edit_settings_lines(lines, key, value);
+    std::string edited = text_of(lines);
+    if (!reads_as_intended(edited, key, value))
+        return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
+                    "as that entry alone; the file is as it was");
+    if (int status = replace_file(path, old, edited); status != kExitOk)
+        return status;
+    report(path, key, edit);
     return kExitOk;
 }
 
@@ -153,37 +369,207 @@ std::string shown(const char* value)
     return text;
 }
 
+using StoreEntries = std::vector<std::pair<std::string, std::string>>;
+
+// The entries of the store as the walk hands them out.
+StoreEntries walked_entries()
+{
+    StoreEntries entries;
+    char* key = nullptr;
+    char* value = nullptr;
+    for (int next = 0; TRANS_setting_getnextitem(next, &key, &value) != -1; next = 1) {
+        entries.emplace_back(key, shown(value));
+        SM_free(key);
+        SM_free(value);
+    }
+    return entries;
+}
+
 int show_store(const std::string& path)
 {
     int status = TRANS_setting_readsettingfile(path.c_str());
     if (status != 0)
         return fail("cannot read " + path + " (status " + std::to_string(status) + ")");
-    char* key = nullptr;
-    char* value = nullptr;
-    for (int next = 0; TRANS_setting_getnextitem(next, &key, &value) != -1; next = 1) {
-        std::printf("%s\t%s\n", key, shown(value).c_str());
-        SM_free(key);
-        SM_free(value);
-    }
+    for (const auto& [key, value] : walked_entries())
+        std::printf("%s\t%s\n", key.c_str(), value.c_str());
     TRANS_setting_cleanupsetting();
     return kExitOk;
 }
 
+std::string refusal_for_store(const std::string& key, const std::string& value)
+{
+    if (key.empty())
+        return "no key given";
+    if (key.find_first_of("=:!\r\n") != std::string::npos || key.back() == ' ')
+        return "a key of a settings store holds no '=', ':', '!' or line break and ends with no blank";
+    if (value.find_first_of("!\r\n") != std::string::npos ||
+        value.find(TRANS_SETTING_ITEM_SEPARATOR) != std::string::npos)
+        return "a value of a settings store holds no '!', line break or code 3";
+    size_t last = value.find_last_not_of(' ');
+    if (last != std::string::npos && (value[last] == ',' || value[last] == '&'))
+        return "a value of a settings store that ends in ',' or '&' would go on in the next line";
+    return {};
+}
+
+// The lines of a store as the reader sees them: which line starts each
+// entry, under what key, and how many continuation lines follow it.
+struct StoreLine {
+    std::optional<std::string> key;
+    size_t valueStart = 0; // after the '=' or ':'
+    size_t valueEnd = 0;   // at the '!' or the end
+    bool continued = false;
+};
+
+// One line by the store's line rule, given whether the line before went on.
+StoreLine store_line(std::string_view text, bool continuation)
+{
+    StoreLine line;
+    size_t bang = text.find('!');
+    line.valueEnd = bang == std::string_view::npos ? text.size() : bang;
+    if (!continuation) {
+        size_t separator = text.substr(0, line.valueEnd).find_first_of("=:");
+        if (separator != std::string_view::npos) {
+            line.key = std::string(text.substr(0, separator));
+            line.valueStart = separator + 1;
+        }
+    }
+    bool hasValue = line.key || continuation || bang != std::string_view::npos;
+    std::string_view value = text.substr(line.valueStart, line.valueEnd - line.valueStart);
+    size_t last = value.find_last_not_of(' ');
+    line.continued = hasValue && last != std::string_view::npos && (value[last] == ',' || value[last] == '&');
+    return line;
+}
+
+std::string without_trailing_blanks(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The line that starts the first entry whose key, trailing blanks aside,
+// is `key`, and the number of lines up to the last one its value runs over;
+// nothing when no entry has it. Empty lines are skipped, as the reader skips
+// them.
+std::optional<std::pair<size_t, size_t>> store_entry_lines(const std::vector<Line>& lines, const std::string& key)
+{
+    std::optional<size_t> found;
+    size_t last = 0;
+    bool continued = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view text = without_line_end(std::string_view(lines[i].text.c_str()));
+        if (text.empty())
+            continue;
+        if (found && !continued)
+            break;
+        StoreLine line = store_line(text, continued);
+        if (!found && line.key && without_trailing_blanks(*line.key) == key)
+            found = i;
+        last = i;
+        continued = line.continued;
+    }
+    if (found)
+        return std::make_pair(*found, last - *found + 1);
+    return std::nullopt;
+}
+
+// Whether the store's last line that is not empty goes on in the next one.
+bool ends_continued(const std::vector<Line>& lines)
+{
+    bool continued = false;
+    for (const Line& line : lines) {
+        std::string_view text = without_line_end(std::string_view(line.text.c_str()));
+        if (!text.empty())
+            continued = store_line(text, continued).continued;
+    }
+    return continued;
+}
+
+// Sets the value of the entry `key` in place, keeping its key as written,
+// its separator and its comment; its continuation lines go, since the value
+// is set whole. Appends "key=value" when no entry has the key. Nothing when
+// the new entry would be read as part of a continued last line.
+std::optional<Edit> edit_store_lines(std::vector<Line>& lines, const std::string& key, const std::string& value)
+{
+    auto entry = store_entry_lines(lines, key);
+    if (!entry) {
+        if (ends_continued(lines))
+            return std::nullopt;
+        lines.push_back(appended_line(lines, key + "=" + value));
+        return Edit{lines.size(), std::nullopt, lines.back().text};
+    }
+    auto [first, count] = *entry;
+    Line& line = lines[first];
+    Edit edit{first + 1, line.text, {}};
+    StoreLine parsed = store_line(without_line_end(std::string_view(line.text.c_str())), false);
+    line.text.replace(parsed.valueStart, parsed.valueEnd - parsed.valueStart, value);
+    edit.after = line.text;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                lines.begin() + static_cast<std::ptrdiff_t>(first + count));
+    return edit;
+}
+
+std::optional<std::string> stored_value(const std::string& key)
+{
+    char* value = nullptr;
+    if (TRANS_setting_getsetting(key.c_str(), &value) != 0)
+        return std::nullopt;
+    std::string text = value ? value : "";
+    SM_free(value);
+    return text;
+}
+
+// Whether `edited` reads as the `old` entries with the one of `key` (or a
+// new one at the end) holding `value`, and nothing else changed.
+bool store_reads_as_intended(const std::string& edited, const StoreEntries& old, const std::string& key,
+                             const std::string& value)
+{
+    ScratchFile scratch;
+    if (!scratch.made() || !scratch.write(edited) || TRANS_setting_readsettingfile(scratch.path().c_str()) != 0)
+        return false;
+    StoreEntries now = walked_entries();
+    bool valueSet = stored_value(key) == value;
+    TRANS_setting_cleanupsetting();
+    auto at = std::find_if(old.begin(), old.end(), [&](const auto& entry) { return entry.first == key; });
+    size_t changed = static_cast<size_t>(at - old.begin());
+    size_t expectedSize = at == old.end() ? old.size() + 1 : old.size();
+    if (!valueSet || now.size() != expectedSize || now[changed].first != key)
+        return false;
+    for (size_t i = 0; i < old.size(); ++i)
+        if (i != changed && now[i] != old[i])
+            return false;
+    return true;
+}
+
 int set_in_store(const std::string& path, const std::string& key, const std::string& value)
 {
+    if (std::string refusal = refusal_for_store(key, value); !refusal.empty())
+        return fail(refusal);
+    EditLock lock(path);
+    if (lock.error() != 0)
+        return fail("cannot lock " + path + " for the update: " + std::strerror(lock.error()));
+    std::optional<std::string> old;
+    StoreEntries entries;
     if (exists(path)) {
+        old = file_text(path);
         int status = TRANS_setting_readsettingfile(path.c_str());
-        if (status != 0)
+        if (!old || status != 0)
             return fail("cannot read " + path + " (status " + std::to_string(status) + ")");
+        entries = walked_entries();
+        TRANS_setting_cleanupsetting();
     }
-    if (TRANS_setting_updatesetting(key.c_str(), value.c_str()) == -3)
-        return fail("a settings store line cannot hold this key or value: keys hold no '=', ':', '!' or "
-                    "line break, values no '!' or line break");
-    int status = TRANS_setting_writesettingfile(path.c_str());
-    TRANS_setting_cleanupsetting();
-    if (status != 0)
-        return fail("cannot write " + path + " (status " + std::to_string(status) +
-                    "); the file is as it was");
+    std::vector<Line> lines = lines_of(old.value_or(""));
+    std::optional<Edit> edit = edit_store_lines(lines, key, value);
+    if (!edit)
+        return fail("cannot add " + key + " to " + path +
+                    ": its last line goes on in the next one, so a new line would join that value; the file "
+                    "is as it was");
+    std::string edited = text_of(lines);
+    if (!store_reads_as_intended(edited, entries, key, value))
+        return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
+                    "as that entry alone; the file is as it was");
+    if (int status = replace_file(path, old, edited); status != kExitOk)
+        return status;
+    report(path, key, *edit);
     return kExitOk;
 }
 
@@ -224,21 +610,22 @@ void add_store_flag(CLI::App* command, SettingsArguments& arguments)
 
 void add_settings_commands(CLI::App& app, int& status)
 {
-    auto* settings =
-        app.add_subcommand("settings", "Show or change a translator settings file or settings store");
+    auto* settings = app.add_subcommand("settings", "Show or change a translator settings file or settings store");
     settings->require_subcommand(1);
     auto arguments = std::make_shared<SettingsArguments>();
 
-    auto* showCommand =
-        settings->add_subcommand("show", "Print the entries of FILE, one 'key<TAB>value' line "
-                                         "each, in the order the library keeps them");
+    auto* showCommand = settings->add_subcommand("show", "Print the entries of FILE, one 'key<TAB>value' line "
+                                                         "each, in the order the library keeps them");
     showCommand->add_option("FILE", arguments->file, "settings file")->required();
     add_store_flag(showCommand, *arguments);
     showCommand->callback([arguments, &status] { status = show(*arguments); });
 
     auto* setCommand = settings->add_subcommand(
-        "set", "Set KEY to VALUE in FILE (creating it when missing) and write FILE safely; in a store the "
-               "entry changed is the first whose key contains KEY");
+        "set", "Set KEY to VALUE in FILE (creating it when missing) and print the line before and after. "
+               "Only the entry whose key is exactly KEY changes (in a store the first such entry, its "
+               "continuation lines replaced; in a .def file the line that defines it); a missing KEY is "
+               "added at the end. Comments, order and every other line stay as they are. An edit that "
+               "would not read back exactly is refused (exit 2) and FILE is left as it was");
     setCommand->add_option("FILE", arguments->file, "settings file")->required();
     setCommand->add_option("KEY", arguments->key, "key of the entry")->required();
     setCommand->add_option("VALUE", arguments->value, "new value")->required();

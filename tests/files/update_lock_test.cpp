@@ -1,0 +1,154 @@
+// Update locks: concurrent processes that read, change and write one
+// settings store or settings file keep each other's changes; a lock is
+// counted within a process and dropped with a process that ends.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "prefbase/dexui.h"
+#include "prefbase/platform/solra.h"
+#include "prefbase/safe_file.h"
+#include "prefbase/trans_setting.h"
+#include "tests/dataexchange/settings_support.h"
+
+namespace {
+
+using prefbase::testing::names_in;
+using prefbase::testing::TempDir;
+
+// Runs `update(i)` for i in 0..count-1 in each of two processes at once
+// (process p passes p * count + i); true when both ended with status 0.
+bool run_two_processes(int count, const std::function<bool(int)>& update)
+{
+    std::fflush(nullptr);
+    std::vector<pid_t> children;
+    for (int process = 0; process < 2; ++process) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0; i < count; ++i)
+                if (!update(process * count + i))
+                    _exit(1);
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    bool passed = true;
+    for (pid_t child : children) {
+        int status = 0;
+        passed = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && passed;
+    }
+    return passed;
+}
+
+// Keys of one width: the store's lookup also finds a key inside a longer one.
+std::string key_of(int n)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "Key%04d", n);
+    return key;
+}
+
+TEST(UpdateLock, TwoProcessesUpdatingOneStoreKeepEveryChange)
+{
+    constexpr int kKeysEach = 500;
+    TempDir dir;
+    std::string store = dir.write("iges.set", "! shared settings\nFIRST=1\n");
+    ASSERT_TRUE(run_two_processes(kKeysEach, [&](int n) {
+        // Each change read, made and written on its own, as a translator
+        // dialog saves one setting.
+        bool done = TRANS_setting_readsettingfile(store.c_str()) == 0 &&
+                    TRANS_setting_updatesetting(key_of(n).c_str(), std::to_string(n).c_str()) == 1 &&
+                    TRANS_setting_writesettingfile(store.c_str()) == 0;
+        TRANS_setting_cleanupsetting();
+        return done;
+    }));
+    ASSERT_EQ(TRANS_setting_readsettingfile(store.c_str()), 0);
+    for (int n = 0; n < 2 * kKeysEach; ++n) {
+        char* value = nullptr;
+        ASSERT_EQ(TRANS_setting_getsetting(key_of(n).c_str(), &value), 0) << key_of(n);
+        EXPECT_EQ(std::string(value), std::to_string(n));
+        SM_free(value);
+    }
+    TRANS_setting_cleanupsetting();
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"iges.set"}) << "no lock or temporary file is left";
+}
+
+TEST(UpdateLock, TwoProcessesUpdatingOneSettingsFileKeepEveryChange)
+{
+    constexpr int kKeysEach = 100;
+    TempDir dir;
+    std::string file = dir.write("iges.def", "# shared\nFirst = 1\n");
+    ASSERT_TRUE(run_two_processes(kKeysEach, [&](int n) {
+        if (DexUI_ReadSettingsFile(file.data(), DEXUI_IGES_IMPORT) != 0)
+            return false;
+        DexUI_ModifyValueInSettingsTable(DEXUI_IGES_IMPORT, key_of(n).data(), std::to_string(n).c_str());
+        DexUI_WriteSettingsFile(DEXUI_IGES_IMPORT, file.data());
+        return true;
+    }));
+    ASSERT_EQ(DexUI_ReadSettingsFile(file.data(), DEXUI_IGES_EXPORT), 0);
+    for (int n = 0; n < 2 * kKeysEach; ++n) {
+        char* value = nullptr;
+        ASSERT_TRUE(DexUI_GetSettingsValue(DEXUI_IGES_EXPORT, key_of(n).data(), &value)) << key_of(n);
+        EXPECT_EQ(std::string(value), std::to_string(n));
+        SM_free(value);
+    }
+}
+
+// A store read, then changed by another process, then written back: both
+// changes stay, and this process's table holds what was written.
+TEST(UpdateLock, AWriteBackAppliesItsChangesToTheFileAsItIsNow)
+{
+    TempDir dir;
+    std::string store = dir.write("iges.set", "A=1\nB=2\n");
+    ASSERT_EQ(TRANS_setting_readsettingfile(store.c_str()), 0);
+    ASSERT_EQ(TRANS_setting_updatesetting("A", "changed here"), 0);
+    ASSERT_EQ(TRANS_setting_deletesetting("B"), 0);
+    dir.write("iges.set", "A=1\nB=2\nC=added elsewhere\n");
+    ASSERT_EQ(TRANS_setting_writesettingfile(store.c_str()), 0);
+    EXPECT_EQ(prefbase::testing::read_file(store), "A=changed here\nC=added elsewhere\n");
+    TRANS_setting_cleanupsetting();
+
+    std::string file = dir.write("iges.def", "A = 1\nB = 2\n");
+    ASSERT_EQ(DexUI_ReadSettingsFile(file.data(), DEXUI_IGES_IMPORT), 0);
+    DexUI_ModifyValueInSettingsTable(DEXUI_IGES_IMPORT, const_cast<char*>("A"), "changed here");
+    dir.write("iges.def", "A = 1\nB = changed elsewhere\n");
+    DexUI_WriteSettingsFile(DEXUI_IGES_IMPORT, file.data());
+    EXPECT_EQ(prefbase::testing::read_file(file), "A =changed here\nB =changed elsewhere\n");
+}
+
+TEST(UpdateLock, IsCountedInAProcessAndDroppedWithAProcessThatEnds)
+{
+    TempDir dir;
+    std::string file = (dir.path() / "f.def").string();
+    EXPECT_EQ(SAFEFILE_unlock(file.c_str()), EINVAL) << "not held";
+    EXPECT_EQ(SAFEFILE_lock(nullptr), EINVAL);
+    ASSERT_EQ(SAFEFILE_lock(file.c_str()), 0);
+    ASSERT_EQ(SAFEFILE_lock((dir.path() / "." / "f.def").c_str()), 0) << "another spelling of the same file";
+    EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"f.def.lock"}) << "still held once";
+    EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
+    EXPECT_TRUE(names_in(dir.path()).empty());
+
+    // A holder that ends without releasing leaves its lock file, which the
+    // next one takes over.
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0)
+        _exit(SAFEFILE_lock(file.c_str()) == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(SAFEFILE_lock(file.c_str()), 0);
+    EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
+    EXPECT_TRUE(names_in(dir.path()).empty());
+}
+
+} // namespace
