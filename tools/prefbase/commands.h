@@ -16,6 +16,7 @@ inline constexpr int kExitError = 2;
 void add_reader_commands(CLI::App& app, int& status);
 void add_engine_commands(CLI::App& app, int& status);
 void add_settings_commands(CLI::App& app, int& status);
+void add_edit_commands(CLI::App& app, int& status);
 void add_fonts_commands(CLI::App& app, int& status);
 // After add_fonts_commands: adds "show" to the "fonts" subcommand.
 void add_fonts_show_command(CLI::App& app, int& status);

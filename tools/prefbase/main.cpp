@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     int status = kExitOk;
     add_reader_commands(app, status);
     add_engine_commands(app, status);
+    add_edit_commands(app, status);
     add_settings_commands(app, status);
     add_fonts_commands(app, status);
     add_fonts_show_command(app, status);
