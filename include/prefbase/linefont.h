@@ -14,6 +14,7 @@
 #define PREFBASE_LINEFONT_H
 
 #include <stdbool.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #include "prefbase/export.h"
@@ -151,6 +152,29 @@ PREFBASE_API void lfd021(const int* font_number, int* pattern_length, int* patte
 /* The name of line font *index + 1 of the current definition (no NUL);
  * length 0 for index 0 (solid) and for indexes outside 0 to 6. */
 PREFBASE_API void lfd030(int* index, int* name_length, int* name);
+
+/* ---- Checking with the reason ------------------------------------------
+ * prefbase_linefont_check_line checks one definition line exactly as
+ * LFD_decompose_line_font_and_validate does (the line itself is left as it
+ * is); prefbase_linefont_check_pattern one pattern as
+ * LFD_make_line_font_pattern_current with font number -1 does. Both return
+ * the same status as those, and tell why a check fails: `reason` receives
+ * the text of the first rule broken, as the trace of this family writes it
+ * ("LFD_invalid_data: Found an unexpected character [%c]", "Invalid
+ * repeat_count = %d", "LFD_invalid_data: Could not find second double
+ * quote", ...), cut to reason_size - 1 bytes and NUL-terminated, and
+ * *position the 1-based byte position in the checked text where the fault
+ * stands, 0 when it concerns the text as a whole. On success the reason is
+ * "" and the position 0. `reason` may be null when reason_size is 0, and
+ * `position` null. A character quoted in the reason is the text's byte as
+ * it is: a caller that shows it escapes control bytes. A symbol is looked
+ * up through the registered hook, as in validation. Raise nothing but an
+ * exhausted memory. PREFBASE_LINEFONT_REASON_SIZE holds any reason. */
+#define PREFBASE_LINEFONT_REASON_SIZE 160
+PREFBASE_API LFD_status_t prefbase_linefont_check_line(const char* font_line, bool isPartOpen, char* reason,
+                                                     size_t reason_size, int* position);
+PREFBASE_API LFD_status_t prefbase_linefont_check_pattern(const char* font_pattern, bool isPartOpen,
+                                                        char* reason, size_t reason_size, int* position);
 
 /* ---- Names for display ------------------------------------------------
  * prefbase_linefont_status_name: "LFD_success", "LFD_symbol_not_found",

@@ -1,5 +1,6 @@
 // The line-font pattern language: runs of blanks, dashes and dots, repeat
 // counts, and symbols looked up through the host.
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,7 @@ struct Scan {
     double* magnitude;
     int* element_type;
     uint32_t* tag;
+    Diagnosis* diagnosis;
     int position = 1;
     int element = 1;
     int previous_kind = 0;
@@ -101,10 +103,10 @@ LFD_status_t process_dots(Scan& scan) { return process_spaces_dashed_or_dots(sca
 LFD_status_t process_digits(Scan& scan)
 {
     if (scan.repeat_count > 1) {
-        if (tracing())
-            RDEBUG_print_note("repeat_count %d is already > 1", scan.repeat_count);
+        note_failure(scan.diagnosis, scan.position, "repeat_count %d is already > 1", scan.repeat_count);
         return fail(LFD_invalid_data, "process_digits");
     }
+    const int first_digit = scan.position;
     long long count = 0;
     int digits = 0;
     char digit = 0;
@@ -112,11 +114,15 @@ LFD_status_t process_digits(Scan& scan)
     while (scan.more() &&
            check_char_and_make_upper_case(scan.current(), kDigitsOnlyMode, &digit, &upper_cased)) {
         // Refused before the value could leave the int32 range.
-        if (++digits > kMaxCountDigits)
+        if (++digits > kMaxCountDigits) {
+            note_failure(scan.diagnosis, first_digit, "repeat_count has more than %d digits", kMaxCountDigits);
             return fail(LFD_invalid_data, "process_digits");
+        }
         count = count * 10 + (digit - '0');
-        if (count > kMaxCount)
+        if (count > kMaxCount) {
+            note_failure(scan.diagnosis, first_digit, "repeat_count is larger than %lld", kMaxCount);
             return fail(LFD_invalid_data, "process_digits");
+        }
         ++scan.position;
     }
     scan.repeat_count = static_cast<int>(count);
@@ -131,27 +137,25 @@ LFD_status_t read_symbol_name(Scan& scan, LFD_symbol_name_s& name)
         char ch = 0;
         bool upper_cased = false;
         if (!check_char_and_make_upper_case(scan.current(), kSymbolNameMode, &ch, &upper_cased)) {
-            if (tracing())
-                RDEBUG_print_note("Found invalid character [%c] {int value %d}", scan.current(),
-                                  scan.current());
+            note_failure(scan.diagnosis, scan.position, "Found invalid character [%c] {int value %d}",
+                         scan.current(), scan.current());
             return LFD_invalid_data;
         }
         if (name.len >= LFD_MAX_SYMBOL_NAME) {
-            if (tracing())
-                RDEBUG_print_note("symbol_name->len = %d which is >= %d", name.len, LFD_MAX_SYMBOL_NAME);
+            note_failure(scan.diagnosis, scan.position, "symbol_name->len = %d which is >= %d", name.len,
+                         LFD_MAX_SYMBOL_NAME);
             return LFD_invalid_data;
         }
         name.name[name.len++] = ch;
         ++scan.position;
     }
     if (!scan.more()) {
-        if (tracing())
-            RDEBUG_print_note("Missing a \">\", found invalid character %c", scan.pattern[scan.length - 1]);
+        note_failure(scan.diagnosis, scan.length, "Missing a \">\", found invalid character %c",
+                     scan.pattern[scan.length - 1]);
         return LFD_invalid_data;
     }
     if (name.len <= 0) {
-        if (tracing())
-            RDEBUG_print_note("symbol_length = %d, <= 0", name.len);
+        note_failure(scan.diagnosis, scan.position, "symbol_length = %d, <= 0", name.len);
         return LFD_invalid_data;
     }
     name.name[name.len] = '\0';
@@ -164,21 +168,20 @@ LFD_status_t ProcessSymbol(Scan& scan)
     // A run after a symbol always starts a new element.
     scan.previous_kind = 0;
     if (scan.repeat_count > 1) {
-        if (tracing())
-            RDEBUG_print_note("repeat_count [%d] > 1", scan.repeat_count);
+        note_failure(scan.diagnosis, scan.position, "repeat_count [%d] > 1", scan.repeat_count);
         return fail(LFD_invalid_data, "ProcessSymbol");
     }
     if (!scan.element_fits())
         return fail(LFD_invalid_data, "ProcessSymbol");
     int index = scan.element - 1;
     scan.element_type[index] = LFD_ELEMENT_SYMBOL;
+    const int opening = scan.position;
     if (LFD_status_t status = read_symbol_name(scan, name); status != LFD_success)
         return fail(status, "ProcessSymbol");
     if (symbol_lookup == nullptr) {
         if (MACH__checking_level >= 1)
             ERROR_note("sbf_find_symbol_fp is still NULL\n");
-        if (tracing())
-            RDEBUG_print_note("Can not process the symbol");
+        note_failure(scan.diagnosis, opening, "Can not process the symbol");
         return fail(LFD_invalid_data, "ProcessSymbol");
     }
     if (!symbol_file_name_loaded())
@@ -187,8 +190,7 @@ LFD_status_t ProcessSymbol(Scan& scan)
     double symbol_factor = 0.0;
     if (!symbol_lookup(&name, &lfdcom.symbol_file_name, scan.isPartOpen, &sb_object, &symbol_factor)) {
         if (scan.isPartOpen) {
-            if (tracing())
-                RDEBUG_print_note("Failed to find symbol [%s]", name.name);
+            note_failure(scan.diagnosis, opening, "Failed to find symbol [%s]", name.name);
             return fail(LFD_symbol_not_found, "ProcessSymbol");
         }
         // Without an open part a symbol cannot be verified; it is kept.
@@ -227,8 +229,7 @@ LFD_status_t dispatch(Scan& scan, bool* symbol_seen)
         *symbol_seen = status == LFD_success;
         failure = "ProcessSymbol failed %d [%s]";
     } else {
-        if (tracing())
-            RDEBUG_print_note("LFD_invalid_data: Found an unexpected character [%c]", ch);
+        note_failure(scan.diagnosis, scan.position, "LFD_invalid_data: Found an unexpected character [%c]", ch);
         return LFD_invalid_data;
     }
     if (status != LFD_success && tracing())
@@ -270,9 +271,37 @@ const char* element_kind_name(int kind)
 
 bool tracing() { return MACH__checking_level >= 1 && RDEBUG_ask_flag("LFD"); }
 
+void note_failure(Diagnosis* diagnosis, int pattern_position, const char* format, ...)
+{
+    bool traced = tracing();
+    bool recorded = diagnosis != nullptr && diagnosis->reason[0] == '\0';
+    if (!traced && !recorded)
+        return;
+    char text[Diagnosis::kReasonSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    if (traced)
+        RDEBUG_print_note("%s", text);
+    if (recorded) {
+        std::memcpy(diagnosis->reason, text, sizeof text);
+        diagnosis->position = pattern_position > 0 ? diagnosis->offset + pattern_position : 0;
+    }
+}
+
+void tell(LFD_status_t status, const Diagnosis& diagnosis, char* reason, size_t reason_size, int* position)
+{
+    const char* text = status == LFD_success ? "" : diagnosis.reason[0] ? diagnosis.reason : lfd_status_name(status);
+    if (reason != nullptr && reason_size > 0)
+        std::snprintf(reason, reason_size, "%s", text);
+    if (position != nullptr)
+        *position = status == LFD_success ? 0 : diagnosis.position;
+}
+
 LFD_status_t validate_line_font_pattern(int font_number, const char* pattern, bool isPartOpen,
                                         int* num_elements, double* magnitude, int* element_type,
-                                        uint32_t* tag)
+                                        uint32_t* tag, Diagnosis* diagnosis)
 {
     if (tracing())
         RDEBUG_print_enter("validate_line_font_pattern", "font_number %d  pattern [%s]", font_number,
@@ -280,15 +309,16 @@ LFD_status_t validate_line_font_pattern(int font_number, const char* pattern, bo
     // Only whether the pattern is longer than the limit matters, not by how much.
     int length = pattern ? static_cast<int>(strnlen(pattern, LFD_MAX_ELEMENTS + 1)) : 0;
     if (length == 0 || length > LFD_MAX_ELEMENTS) {
-        if (tracing())
-            RDEBUG_print_note("Invalid pattern length %d", length);
+        // The whole length is told, though: it is measured once, on failure.
+        size_t whole = pattern ? std::strlen(pattern) : 0;
+        note_failure(diagnosis, 0, "Invalid pattern length %zu", whole);
         return LFD_invalid_data;
     }
     for (int i = 0; i < LFD_MAX_ELEMENTS; ++i) {
         magnitude[i] = 0.0;
         tag[i] = 0;
     }
-    Scan scan{pattern, length, isPartOpen, magnitude, element_type, tag};
+    Scan scan{pattern, length, isPartOpen, magnitude, element_type, tag, diagnosis};
     bool symbol_seen = false;
     while (scan.more()) {
         if (LFD_status_t status = dispatch(scan, &symbol_seen); status != LFD_success)
@@ -297,12 +327,10 @@ LFD_status_t validate_line_font_pattern(int font_number, const char* pattern, bo
     int count = scan.element - 1;
     LFD_status_t status = LFD_success;
     if (scan.repeat_count > 1) {
-        if (tracing())
-            RDEBUG_print_note("Invalid repeat_count = %d", scan.repeat_count);
+        note_failure(diagnosis, length, "Invalid repeat_count = %d", scan.repeat_count);
         status = LFD_invalid_data;
     } else if (count < 2 && !symbol_seen) {
-        if (tracing())
-            RDEBUG_print_note("Invalid: Number of elements [%d] < 2 & No Symbol", count);
+        note_failure(diagnosis, 0, "Invalid: Number of elements [%d] < 2 & No Symbol", count);
         status = LFD_invalid_data;
     }
     *num_elements = count;
@@ -352,6 +380,20 @@ LFD_status_t LFD_make_line_font_pattern_current(int font_number, char* font_patt
         lfdcom.tag[font][i] = tag[i];
     }
     return LFD_success;
+}
+
+LFD_status_t prefbase_linefont_check_pattern(const char* font_pattern, bool isPartOpen, char* reason,
+                                             size_t reason_size, int* position)
+{
+    int count = 0;
+    double magnitude[LFD_MAX_ELEMENTS] = {};
+    int element_type[LFD_MAX_ELEMENTS] = {};
+    uint32_t tag[LFD_MAX_ELEMENTS] = {};
+    Diagnosis diagnosis;
+    LFD_status_t status = validate_line_font_pattern(-1, font_pattern, isPartOpen, &count, magnitude, element_type,
+                                                     tag, &diagnosis);
+    tell(status, diagnosis, reason, reason_size, position);
+    return status;
 }
 
 } // extern "C"
