@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix, builds the README's C caller
-# against it with pkg-config, and runs it on the bundled example files: the
-# package works for a caller that has nothing but the installed files.
+# Installs the build into a scratch prefix, checks the tool's completion
+# scripts and manual page there, builds the README's C caller against it
+# with pkg-config, and runs it on the bundled example files: the package
+# works for a caller that has nothing but the installed files.
 set -euo pipefail
 build=$1
 source=$2
@@ -16,6 +17,24 @@ for control in vessa_control.h trellin_control.h; do
     exit 1
   fi
 done
+# The tool's completion scripts and manual page, where the shells and man
+# look for them.
+for file in share/bash-completion/completions/prefbase share/zsh/site-functions/_prefbase \
+            share/fish/vendor_completions.d/prefbase.fish share/man/man1/prefbase.1; do
+  [ -s "$prefix/$file" ] || { echo "$file is not installed" >&2; exit 1; }
+done
+# Installed, the bash completion runs the prefbase on PATH.
+# shellcheck disable=SC2016
+completed=$(PATH="$prefix/bin:$PATH" bash -c 'source "$1"; COMP_WORDS=(prefbase list Draf); COMP_CWORD=2
+  COMP_LINE="prefbase list Draf"; COMP_POINT=${#COMP_LINE}; _prefbase; echo "${COMPREPLY[*]}"' \
+  _ "$prefix/share/bash-completion/completions/prefbase")
+[ "$completed" = Drafting ] || { echo "installed bash completion: [$completed]" >&2; exit 1; }
+# The manual page renders without a warning.
+if command -v man >/dev/null; then
+  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/prefbase.1" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "prefbase.1: $warnings" >&2; exit 1; }
+fi
+
 sed -n '/^```c$/,/^```$/p' "$source/README.md" | sed '1d;$d' >"$prefix/caller.c"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 # shellcheck disable=SC2046

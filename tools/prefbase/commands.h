@@ -21,6 +21,10 @@ void add_fonts_commands(CLI::App& app, int& status);
 // After add_fonts_commands: adds "show" to the "fonts" subcommand.
 void add_fonts_show_command(CLI::App& app, int& status);
 void add_reference_commands(CLI::App& app, int& status);
+// Last: these walk the commands added before them.
+void add_help_command(CLI::App& app, int& status);
+void add_completion_commands(CLI::App& app, int& status);
+void add_man_command(CLI::App& app, int& status);
 
 } // namespace prefbase::tool
 

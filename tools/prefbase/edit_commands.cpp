@@ -16,6 +16,7 @@
 #include "commands.h"
 #include "defaults_editor.h"
 #include "engine_tool.h"
+#include "input_files.h"
 #include "prefbase/catalogue_view.h"
 #include "prefbase/safe_file.h"
 
@@ -144,6 +145,7 @@ int apply(const std::string& path, bool mayBeMissing, const std::function<Defaul
 
 int run_set(const EditOptions& options)
 {
+    require_updatable_file(options.file);
     if (std::string why = catalogue_refusal(options.name, options.value); !why.empty()) {
         if (!options.force) {
             std::fprintf(stderr, "prefbase: %s: %s; the file is unchanged (--force writes it anyway)\n",
@@ -158,6 +160,7 @@ int run_set(const EditOptions& options)
 
 int run_unset(const EditOptions& options)
 {
+    require_readable_file(options.file);
     return apply(options.file, false, [&](const std::string& text) {
         DefaultsEdit edit = unset_entry(text, options.name);
         if (edit.refusal.empty() && !edit.text_changed)

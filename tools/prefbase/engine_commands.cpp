@@ -24,14 +24,19 @@ int checked_output(int status)
     return status;
 }
 
+// Described as the set of type words, which help and completion offer; the
+// enumerators (QK_FREAL) and display names (Freal) are accepted too.
 CLI::Validator type_name_check()
 {
+    std::string names;
+    for (const std::string& name : type_words())
+        names += (names.empty() ? "{" : ",") + name;
     return CLI::Validator(
         [](std::string& text) {
             return parse_type_name(text) < 0 ? "unknown type " + text + " (QK_FINTEGER, Freal, value, ...)"
                                              : std::string();
         },
-        "TYPE");
+        names + "}");
 }
 
 int unit_rule(const std::string& units)
@@ -118,7 +123,7 @@ void add_template(CLI::App& app, int& status)
                     "value (one no defaults file can carry is written as near as a file allows, with a comment)");
     command->add_option("MODULE", options->modules, "modules to write, in any case (default: all)")
         ->check(module_name_check());
-    command->add_option("--output,-o", options->output, "file to write (default: standard output)");
+    command->add_option("--output,-o", options->output, "file to write (default: standard output)")->type_name("FILE");
     command->callback([options, &status] { status = checked_output(run_template(*options)); });
 }
 

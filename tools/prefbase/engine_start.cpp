@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine_tool.h"
+#include "input_files.h"
 #include "prefbase/boundary.h"
 #include "prefbase/defaults.h"
 
@@ -42,6 +43,8 @@ std::string variable_value(const std::string& variable)
 // variable to the file it chose.
 std::vector<DefaultsFile> choose_files(const SiteOptions& options)
 {
+    if (!options.directory.empty())
+        require_directory(options.directory);
     std::vector<DefaultsFile> files = table_files();
     for (DefaultsFile& file : files) {
         std::string fromVariable = variable_value(file.variable);
@@ -121,7 +124,8 @@ void add_site_options(CLI::App* command, SiteOptions& options)
 {
     command->add_option("--defaults", options.directory,
                         "directory holding the standard files main.dft, modeling.dft, cam.dft, smd.dft, "
-                        "bodydes.dft, die.dft and caemotion.dft; it wins over the QKII_*_DEFAULTS_FILE variables");
+                        "bodydes.dft, die.dft and caemotion.dft; it wins over the QKII_*_DEFAULTS_FILE variables")
+        ->type_name("DIR");
     command->add_flag("--env-overrides", options.environmentOverrides,
                       "with --defaults: a QKII_*_DEFAULTS_FILE variable that is set names its file instead, "
                       "as it would for a CAD process (each one said on standard error)");

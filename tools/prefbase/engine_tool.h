@@ -162,6 +162,9 @@ int run_get(const GetOptions& options);
 // Parses a type given on the command line: the enumerator with or without
 // its "QK_" prefix, or the display name, ignoring case. -1 when unknown.
 int parse_type_name(const std::string& text);
+// A word for each type that parse_type_name takes and a shell needs no
+// quotes for: the enumerators without "QK_" ("FREAL"), in enumerator order.
+std::vector<std::string> type_words();
 
 int run_describe(const SiteOptions& site, const std::string& name);
 int run_list(const std::vector<std::string>& modules);

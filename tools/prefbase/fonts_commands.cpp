@@ -3,70 +3,85 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "prefbase/linefont.h"
 #include "prefbase/platform/solra.h"
 #include "commands.h"
+#include "input_files.h"
+#include "printable.h"
 
 namespace prefbase::tool {
 namespace {
 
 constexpr int kHeaderLines = 1;
 
-// A text of the platform's allocator, released with it.
-struct PlatformFree {
-    void operator()(char* text) const { SM_free(text); }
-};
-using Text = std::unique_ptr<char, PlatformFree>;
-
 // No part is open in the tool, so a symbol cannot be verified: the lookup
 // finds none and the library keeps each symbol with factor 1 and tag 0.
 bool no_symbols(const LFD_symbol_name_s*, const LFD_text256_s*, bool, uint32_t*, double*) { return false; }
 
-class DefinitionFile {
-public:
-    ~DefinitionFile()
-    {
-        if (handle_)
-            CFI_close_file(&handle_, 0);
+// The lines of a definition file as the loader reads them: split at line
+// feeds, a carriage return before one dropped, no line after the last feed.
+std::vector<std::string> file_lines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find('\n', start);
+        std::string line = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end == std::string::npos ? bytes.size() : end + 1;
     }
-    int open(const std::string& path) { return CFI_open_file(path.c_str(), 1, 88, 2, &handle_); }
-    int read(Text& line)
-    {
-        char* text = nullptr;
-        int code = CFI_read_line(handle_, &text);
-        line.reset(text);
-        return code;
-    }
+    return lines;
+}
 
-private:
-    CFI_file_s* handle_ = nullptr;
-};
+// The column at which the byte `position` (1-based) of `line` shows once the
+// line is escaped, counting characters.
+size_t shown_column(const std::string& line, int position)
+{
+    std::string before = printable(line.substr(0, static_cast<size_t>(position - 1)));
+    size_t column = 1;
+    for (unsigned char byte : before)
+        column += (byte & 0xC0) != 0x80;
+    return column;
+}
 
-// Checks every line as the loader will; prints the first that fails.
+// "FILE:LINE:COLUMN: reason (status)", the line escaped, a caret under the
+// fault; and whether the loader reads the line only up to a NUL byte.
+void print_failure(const std::string& path, int number, const std::string& line, LFD_status_t status,
+                   const char* reason, int position)
+{
+    std::string where = path + ":" + std::to_string(number) + ":";
+    if (position > 0)
+        where += std::to_string(shown_column(line, position)) + ":";
+    std::printf("%s %s (%s)\n", where.c_str(), printable(reason).c_str(), prefbase_linefont_status_name(status));
+    std::printf("    %s\n", printable(line).c_str());
+    if (position > 0)
+        std::printf("    %*s^\n", static_cast<int>(shown_column(line, position) - 1), "");
+    if (size_t nul = line.find('\0'); nul != std::string::npos)
+        std::printf("%s:%d:%zu: the loader reads the line only up to this NUL byte\n", path.c_str(), number,
+                    shown_column(line, static_cast<int>(nul) + 1));
+}
+
+// Checks every line as the loader will; prints the first that fails and why.
 int check_lines(const std::string& path)
 {
-    DefinitionFile file;
-    if (int code = file.open(path); code != 0) {
-        std::fprintf(stderr, "prefbase: cannot open %s: %s\n", path.c_str(), ERROR_decode(code));
-        return kExitError;
+    std::vector<std::string> lines = file_lines(read_whole_file(path));
+    const int needed = kHeaderLines + FONT_NUM_DEFINABLE;
+    if (static_cast<int>(lines.size()) < needed) {
+        std::printf("%s:%zu: missing line: a header line and %d font lines are needed, the file has %zu lines\n",
+                    path.c_str(), lines.size() + 1, FONT_NUM_DEFINABLE, lines.size());
+        return kExitWarnings;
     }
-    Text line;
-    for (int number = 1; number <= kHeaderLines + FONT_NUM_DEFINABLE; ++number) {
-        if (int code = file.read(line); code != 0) {
-            std::printf("%s:%d: missing line: %s [%d]\n", path.c_str(), number, ERROR_decode(code), code);
-            return kExitWarnings;
-        }
-        if (number <= kHeaderLines)
-            continue;
-        std::string shown = line.get();
-        char name[LFD_MAX_NAME_LENGTH + 1];
-        char pattern[LFD_MAX_ELEMENTS + 1];
-        bool flag = false;
-        LFD_status_t status = LFD_decompose_line_font_and_validate(line.get(), false, name, pattern, &flag);
+    for (int number = kHeaderLines + 1; number <= needed; ++number) {
+        const std::string& line = lines[static_cast<size_t>(number - 1)];
+        char reason[PREFBASE_LINEFONT_REASON_SIZE];
+        int position = 0;
+        // The loader takes a line as a C text, so up to a NUL byte.
+        LFD_status_t status = prefbase_linefont_check_line(line.c_str(), false, reason, sizeof reason, &position);
         if (status != LFD_success) {
-            std::printf("%s:%d: %s (%d): %s\n", path.c_str(), number, prefbase_linefont_status_name(status), status,
-                        shown.c_str());
+            print_failure(path, number, line, status, reason, position);
             return kExitWarnings;
         }
     }
@@ -76,9 +91,10 @@ int check_lines(const std::string& path)
 void print_font(int font)
 {
     int line_font = font + 2;
-    std::printf("font %d: %.*s\n", line_font, lfdcom.font_name_length[line_font - 1],
-                lfdcom.font_name[line_font - 1]);
-    std::printf("  pattern: \"%.*s\"\n", lfdcom.font_pattern_length[font], lfdcom.font_pattern[font]);
+    std::string name(lfdcom.font_name[line_font - 1], static_cast<size_t>(lfdcom.font_name_length[line_font - 1]));
+    std::string pattern(lfdcom.font_pattern[font], static_cast<size_t>(lfdcom.font_pattern_length[font]));
+    std::printf("font %d: %s\n", line_font, printable(name).c_str());
+    std::printf("  pattern: \"%s\"\n", printable(pattern).c_str());
     std::printf("  flag: %s\n", lfdcom.font_flag[font] == 1 ? "Y" : "N");
     std::printf("  elements:");
     for (int i = 0; i < lfdcom.num_elements[font]; ++i)
@@ -114,7 +130,7 @@ void add_fonts_commands(CLI::App& app, int& status)
     auto* check = fonts->add_subcommand(
         "check",
         "Check a line-font definition file: print each font's name, pattern and elements, or the first "
-        "failing line with its status (exit 0 or 1). Symbols are checked for their form only.");
+        "failing line with what is wrong and where (exit 0 or 1). Symbols are checked for their form only.");
     auto path = std::make_shared<std::string>();
     check->add_option("FILE", *path, "line-font definition file")->required();
     check->callback([path, &status] { status = check_fonts(*path); });

@@ -13,7 +13,9 @@
 #include "prefbase/linefont.h"
 #include "prefbase/platform/solra.h"
 #include "commands.h"
+#include "input_files.h"
 #include "linefont_drawing.h"
+#include "printable.h"
 
 namespace prefbase::tool {
 namespace {
@@ -38,6 +40,10 @@ void write_svg(const std::string& path, const std::string& svg)
 
 int run_show(const ShowOptions& options)
 {
+    if (!options.file.empty())
+        require_readable_file(options.file);
+    if (options.svg != "-")
+        require_writable_place(options.svg);
     std::vector<FontSample> fonts;
     std::string title;
     if (options.file.empty()) {
@@ -61,7 +67,7 @@ int run_show(const ShowOptions& options)
     write_svg(options.svg, fonts_svg_document(fonts, title));
     if (options.svg != "-")
         for (const FontSample& font : fonts)
-            std::printf("font %d %s: %s\n", font.lineFont, font.name.c_str(), elements_text(font).c_str());
+            std::printf("font %d %s: %s\n", font.lineFont, printable(font.name).c_str(), elements_text(font).c_str());
     return kExitOk;
 }
 
@@ -76,7 +82,7 @@ void add_fonts_show_command(CLI::App& app, int& status)
                 "in an SVG file: dashes, blanks and dots at their lengths, symbols as labelled boxes (exit 1: the "
                 "file does not load)");
     show->add_option("FILE", options->file, "line-font definition file (default: the built-in fonts)");
-    show->add_option("--svg", options->svg, "SVG file to write, - for standard output")->required();
+    show->add_option("--svg", options->svg, "SVG file to write, - for standard output")->required()->type_name("FILE");
     show->callback([options, &status] { status = run_show(*options); });
 }
 

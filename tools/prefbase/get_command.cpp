@@ -277,6 +277,14 @@ int parse_type_name(const std::string& text)
     return -1;
 }
 
+std::vector<std::string> type_words()
+{
+    std::vector<std::string> names;
+    for (const char* enumerator : kEnumerators)
+        names.push_back(enumerator + std::strlen("QK_"));
+    return names;
+}
+
 int run_get(const GetOptions& options)
 {
     start_engine(options.site);

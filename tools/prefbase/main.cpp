@@ -1,8 +1,11 @@
 // prefbase: checks and explores customer defaults files.
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "prefbase/platform/solra.h"
+#include "command_tree.h"
 #include "commands.h"
 
 int main(int argc, char** argv)
@@ -21,8 +24,17 @@ int main(int argc, char** argv)
     add_fonts_commands(app, status);
     add_fonts_show_command(app, status);
     add_reference_commands(app, status);
+    add_help_command(app, status);
+    add_completion_commands(app, status);
+    add_man_command(app, status);
     try {
-        app.parse(argc, argv);
+        // A command may be shortened to a prefix no other command shares.
+        std::vector<std::string> words = expand_command_prefixes(app, {argv + 1, argv + argc});
+        words.insert(words.begin(), argv[0]);
+        std::vector<const char*> expanded;
+        for (const std::string& word : words)
+            expanded.push_back(word.c_str());
+        app.parse(static_cast<int>(expanded.size()), expanded.data());
     } catch (const CLI::ParseError& error) {
         int code = app.exit(error);
         return code == 0 ? kExitOk : kExitError;

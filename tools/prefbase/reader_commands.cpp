@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands.h"
+#include "input_files.h"
 #include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool {
@@ -26,6 +27,7 @@ void note_dropped(const prefbase_dropped_s* dropped, void* context)
 
 int print_pairs(const std::string& path)
 {
+    require_readable_file(path);
     int lastLine = 0;
     if (prefbase_scan_file(path.c_str(), print_pair, note_dropped, &lastLine) != PREFBASE_OK) {
         std::fprintf(stderr, "prefbase: %s\n", prefbase_error_message());

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "input_files.h"
 #include "linefont_drawing.h"
 #include "reference_model.h"
 #include "reference_site.h"
@@ -21,6 +22,7 @@ struct ReferenceOptions {
 
 int run_reference(const ReferenceOptions& options)
 {
+    require_directory_if_present(options.html);
     bool withDefaults = !options.site.directory.empty();
     // The font definition that the defaults name is loaded at start-up; its
     // symbols are looked up as a host with no part open would.
@@ -57,7 +59,9 @@ void add_reference_commands(CLI::App& app, int& status)
         "reference", "Write a searchable reference of every declared default as a static site (no server needed), "
                      "with the line fonts drawn; with --defaults also the loaded values, where the files set them "
                      "and the validation warnings");
-    command->add_option("--html", options->html, "directory to write the site into (created when missing)")->required();
+    command->add_option("--html", options->html, "directory to write the site into (created when missing)")
+        ->required()
+        ->type_name("DIR");
     add_site_options(command, options->site);
     command->callback([options, &status] { status = run_reference(*options); });
 }

@@ -28,6 +28,7 @@
 #include "prefbase/safe_file.h"
 #include "prefbase/trans_setting.h"
 #include "commands.h"
+#include "input_files.h"
 
 namespace prefbase::tool {
 namespace {
@@ -575,6 +576,7 @@ int set_in_store(const std::string& path, const std::string& key, const std::str
 
 int show(const SettingsArguments& arguments)
 {
+    require_readable_file(arguments.file);
     switch (format_of(arguments)) {
     case Format::SettingsFile:
         return show_settings_file(arguments.file);
@@ -588,6 +590,7 @@ int show(const SettingsArguments& arguments)
 
 int set(const SettingsArguments& arguments)
 {
+    require_updatable_file(arguments.file);
     switch (format_of(arguments)) {
     case Format::SettingsFile:
         return set_in_settings_file(arguments.file, arguments.key, arguments.value);

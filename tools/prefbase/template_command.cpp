@@ -14,6 +14,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "input_files.h"
 #include "template_text.h"
 
 namespace prefbase::tool {
@@ -90,6 +91,8 @@ void write_file(const std::string& path, const std::string& text)
 
 int run_template(const TemplateOptions& options)
 {
+    if (!options.output.empty())
+        require_writable_place(options.output);
     std::string text = template_text(options.modules);
     if (options.output.empty())
         std::fwrite(text.data(), 1, text.size(), stdout);

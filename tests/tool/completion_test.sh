@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Runs the completion scripts that the tool writes the way their shells run
+# them. bash: the script sourced, COMP_WORDS, COMP_CWORD, COMP_LINE and
+# COMP_POINT set for a command line, the completion function called and
+# COMPREPLY checked. fish: `complete -C` on a command line. zsh: a syntax
+# check (its completion system needs a terminal). A missing shell skips
+# (status 77) with a message.
+#
+# completion_test.sh bash|zsh|fish TOOL SCRIPT
+set -uo pipefail
+shell=$1
+tool=$(realpath "$2")
+script=$(realpath "$3")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/site-a"
+touch "$scratch/site-file"
+cd "$scratch" || exit 1
+failures=0
+
+# The cases: a command line (a trailing blank starts an empty word) and every
+# candidate expected for its last word.
+cases=(
+  "prefbase val|validate"
+  "prefbase validate --f|--format"
+  "prefbase validate --format |json listing text"
+  "prefbase get --units |english metric"
+  "prefbase get --type FR|FREAL"
+  "prefbase list Draf|Drafting"
+  "prefbase get Model_HoleT|Model_HoleTipAngle"
+  "prefbase set main.dft Model_HoleT|Model_HoleTipAngle"
+  "prefbase validate --defaults si|site-a"
+  "prefbase pairs si|site-a site-file"
+  "prefbase template --output si|site-a site-file"
+  "prefbase fonts |check show"
+  "prefbase settings s|set show"
+  "prefbase fonts ch|check"
+  "prefbase help fonts s|show"
+  "prefbase completion |bash fish zsh"
+)
+
+check() { # LINE GOT WANT
+  if [[ $2 != "$3" ]]; then
+    echo "$shell: '$1': got [$2], want [$3]"
+    failures=$((failures + 1))
+  fi
+}
+
+sorted_words() { tr ' ' '\n' | sed '/^$/d' | sort | tr '\n' ' '; }
+
+# bash: the tool named by its path, as when run from a build tree.
+bash_candidates() {
+  local line=$1
+  local -a COMP_WORDS COMPREPLY
+  read -ra COMP_WORDS <<<"$line"
+  COMP_WORDS[0]=$tool
+  [[ $line == *" " ]] && COMP_WORDS+=("")
+  local COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  local COMP_LINE=$line COMP_POINT=${#line}
+  _prefbase prefbase "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+}
+
+run_bash() {
+  # shellcheck source=/dev/null
+  source "$script"
+  [[ $(complete -p prefbase) == *"-F _prefbase prefbase"* ]] || check "complete -p" "$(complete -p prefbase)" "-F _prefbase"
+  for entry in "${cases[@]}"; do
+    line=${entry%%|*}
+    check "$line" "$(bash_candidates "$line")" "$(sorted_words <<<"${entry#*|}")"
+  done
+  # Installed: the script finds prefbase on PATH when the line names no path.
+  local -a COMP_WORDS=(prefbase val) COMPREPLY=()
+  local COMP_CWORD=1 COMP_LINE="prefbase val" COMP_POINT=12
+  PATH=$(dirname "$tool"):$PATH _prefbase
+  check "prefbase val (on PATH)" "${COMPREPLY[*]}" validate
+}
+
+run_fish() {
+  command -v fish >/dev/null || { echo "fish is not installed: skipped"; exit 77; }
+  fish -n "$script" || exit 1
+  for entry in "${cases[@]}"; do
+    line=${entry%%|*}
+    got=$(PATH=$(dirname "$tool"):$PATH fish --no-config -c "source '$script'; complete -C'$line'" |
+      cut -f1 | sed 's|/$||' | sort | tr '\n' ' ')
+    check "$line" "$got" "$(sorted_words <<<"${entry#*|}")"
+  done
+}
+
+run_zsh() {
+  command -v zsh >/dev/null || { echo "zsh is not installed: skipped"; exit 77; }
+  zsh -n "$script" || exit 1
+  # Loaded as from $fpath, the file defines the function it is named after.
+  zsh -f -c "autoload -Uz compinit && compinit -u -D && source '$script' && (( \$+functions[_prefbase] ))" ||
+    { echo "zsh: sourcing the script defines no _prefbase"; exit 1; }
+}
+
+case $shell in
+  bash) run_bash ;;
+  fish) run_fish ;;
+  zsh) run_zsh ;;
+  *) echo "unknown shell $shell"; exit 2 ;;
+esac
+if ((failures > 0)); then
+  echo "$shell: $failures completion(s) differ"
+  exit 1
+fi
+echo "$shell: all ${#cases[@]} command lines complete as expected"

@@ -1,0 +1,103 @@
+// Checking the paths the tool is given before it uses them.
+#include "input_files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace prefbase::tool {
+namespace {
+
+[[noreturn]] void refuse(const std::string& path, int error)
+{
+    throw UnusablePath(path + ": " + std::strerror(error));
+}
+
+// The directory a new file at `path` would go into.
+std::string directory_of(const std::string& path)
+{
+    std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+} // namespace
+
+std::string unreadable_reason(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    FILE* stream = std::fopen(path.c_str(), "rb");
+    if (stream == nullptr)
+        return std::strerror(errno);
+    std::fclose(stream);
+    return {};
+}
+
+void require_readable_file(const std::string& path)
+{
+    if (std::string reason = unreadable_reason(path); !reason.empty())
+        throw UnusablePath(path + ": " + reason);
+}
+
+void require_directory(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        refuse(path, errno);
+    if (!S_ISDIR(info.st_mode))
+        refuse(path, ENOTDIR);
+}
+
+void require_directory_if_present(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        refuse(path, ENOTDIR);
+}
+
+void require_writable_place(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        refuse(path, EISDIR);
+    std::string directory = directory_of(path);
+    if (stat(directory.c_str(), &info) != 0)
+        refuse(path, errno);
+    if (!S_ISDIR(info.st_mode))
+        refuse(path, ENOTDIR);
+}
+
+void require_updatable_file(const std::string& path)
+{
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0)
+        require_readable_file(path);
+    else
+        require_writable_place(path);
+}
+
+std::string read_whole_file(const std::string& path)
+{
+    require_readable_file(path);
+    FILE* stream = std::fopen(path.c_str(), "rb");
+    if (stream == nullptr)
+        refuse(path, errno);
+    std::string bytes;
+    char block[65536];
+    size_t count = 0;
+    while ((count = std::fread(block, 1, sizeof block, stream)) > 0)
+        bytes.append(block, count);
+    int error = std::ferror(stream) ? errno : 0;
+    std::fclose(stream);
+    if (error != 0)
+        refuse(path, error);
+    return bytes;
+}
+
+} // namespace prefbase::tool
