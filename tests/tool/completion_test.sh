@@ -23,11 +23,13 @@ failures=0
 cases=(
   "prefbase val|validate"
   "prefbase validate --f|--format"
+  "prefbase validate --all --f|--format"
   "prefbase validate --format |json listing text"
   "prefbase get --units |english metric"
   "prefbase get --type FR|FREAL"
   "prefbase list Draf|Drafting"
   "prefbase get Model_HoleT|Model_HoleTipAngle"
+  "prefbase get --value Model_HoleT|Model_HoleTipAngle"
   "prefbase set main.dft Model_HoleT|Model_HoleTipAngle"
   "prefbase validate --defaults si|site-a"
   "prefbase pairs si|site-a site-file"

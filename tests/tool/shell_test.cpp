@@ -100,6 +100,7 @@ TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
         EXPECT_TRUE(has(man.out, ".SS \\fBprefbase " + std::string(command) + "\\fR")) << command;
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-format\\fR \\fItext|json|listing\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-defaults\\fR \\fIDIR\\fR\n"));
+    EXPECT_TRUE(has(man.out, "\\fB\\-\\-strict\\fR\n")); // a flag, without a value
     EXPECT_TRUE(has(man.out, "print the value alone, for scripts"));
     // No line starts with a stray control character of roff.
     for (const std::string& line : lines_of(man.out))

@@ -110,7 +110,8 @@ std::vector<const CLI::Option*> named_options(const CLI::App& command)
     });
 }
 
-bool takes_value(const CLI::Option& option) { return option.get_type_size_max() > 0; }
+// A flag expects no value at all.
+bool takes_value(const CLI::Option& option) { return option.get_expected_max() > 0 && option.get_type_size_max() > 0; }
 
 std::vector<std::string> spellings(const CLI::Option& option)
 {

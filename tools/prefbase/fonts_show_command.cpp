@@ -82,7 +82,7 @@ void add_fonts_show_command(CLI::App& app, int& status)
                 "in an SVG file: dashes, blanks and dots at their lengths, symbols as labelled boxes (exit 1: the "
                 "file does not load)");
     show->add_option("FILE", options->file, "line-font definition file (default: the built-in fonts)");
-    show->add_option("--svg", options->svg, "SVG file to write, - for standard output")->required()->type_name("FILE");
+    show->add_option("--svg", options->svg, "SVG file to write, - for standard output")->required()->type_name("OUT");
     show->callback([options, &status] { status = run_show(*options); });
 }
 

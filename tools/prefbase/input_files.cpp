@@ -57,8 +57,12 @@ void require_directory(const std::string& path)
 void require_directory_if_present(const std::string& path)
 {
     struct stat info;
-    if (stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) // under a file, say
+            refuse(path, errno);
+    } else if (!S_ISDIR(info.st_mode)) {
         refuse(path, ENOTDIR);
+    }
 }
 
 void require_writable_place(const std::string& path)
