@@ -98,7 +98,7 @@ TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
     for (const char* command : {"validate", "get", "describe", "list", "template", "pairs", "fonts check",
                                 "fonts show", "settings show", "settings set", "help", "completion"})
         EXPECT_TRUE(has(man.out, ".SS \\fBprefbase " + std::string(command) + "\\fR")) << command;
-    EXPECT_TRUE(has(man.out, "\\fB\\-\\-format\\fR \\fItext|json|listing\\fR\n"));
+    EXPECT_TRUE(has(man.out, "\\fB\\-\\-format\\fR \\fItext|\\:json|\\:listing\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-defaults\\fR \\fIDIR\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-strict\\fR\n")); // a flag, without a value
     EXPECT_TRUE(has(man.out, "print the value alone, for scripts"));

@@ -16,7 +16,8 @@ namespace prefbase::tool {
 namespace {
 
 // Text set in roff: a backslash is printed with \e, a minus (options are
-// typed with it) with \-, and a line may not begin with a control character.
+// typed with it) with \-, a line may break after the bar between choices
+// (\:), and a line may not begin with a control character.
 std::string roff(const std::string& text)
 {
     std::string out;
@@ -25,6 +26,8 @@ std::string roff(const std::string& text)
             out += "\\e";
         else if (c == '-')
             out += "\\-";
+        else if (c == '|')
+            out += "|\\:";
         else if (c == '\n')
             out += "\n.br\n";
         else
