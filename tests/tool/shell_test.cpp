@@ -279,4 +279,23 @@ TEST(FontsCheck, NeverSendsBytesOfTheFileRawToTheTerminal)
     EXPECT_TRUE(has(utf8.out, "    A \"- -é\" Y")) << utf8.out;
 }
 
+// Values and dropped lines of a defaults file, as pairs, lint and
+// validate --strict show them.
+TEST(BinaryInput, IsShownEscapedByTheReaderCommands)
+{
+    ScratchDirectory scratch;
+    lay_files(scratch.path(), std::string("QK_initialUnits: Metric\x1b[2J\tmore\xff\n"
+                                          "Drafting_arrowSize_MU=5\x1b[31m\n"));
+    const std::string main = (scratch.path() / "main.dft").string();
+    Outcome pairs = run_tool({"pairs", main});
+    EXPECT_EQ(pairs.out, "1\tQK_initialUnits\tMetric\\x1b[2J\\tmore\\xff\n");
+    Outcome lint = run_tool(with_defaults({"lint"}, scratch.path()));
+    Outcome strict = run_tool(with_defaults({"validate", "--strict"}, scratch.path()));
+    for (const Outcome* run : {&pairs, &lint, &strict}) {
+        for (char raw : {'\x1b', '\xff'})
+            EXPECT_EQ(run->out.find(raw), std::string::npos) << run->out;
+    }
+    EXPECT_TRUE(has(lint.out, "\"Drafting_arrowSize_MU=5\\x1b[31m\" is no entry")) << lint.out;
+}
+
 } // namespace

@@ -6,12 +6,18 @@
 
 #include "commands.h"
 #include "input_files.h"
+#include "printable.h"
 #include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool {
 namespace {
 
-void print_pair(const prefbase_entry_s* entry, void*) { std::printf("%d\t%s\t%s\n", entry->line, entry->name, entry->value); }
+// Escaped, a name or value neither acts on a terminal nor holds a tab that
+// would shift the columns.
+void print_pair(const prefbase_entry_s* entry, void*)
+{
+    std::printf("%d\t%s\t%s\n", entry->line, printable(entry->name).c_str(), printable(entry->value).c_str());
+}
 
 // What the reader drops goes beside the pairs, on standard error, once a
 // line.

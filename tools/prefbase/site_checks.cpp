@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "printable.h"
 
 namespace prefbase::tool {
 namespace {
@@ -221,7 +222,8 @@ std::vector<SiteFinding> strict_findings(const std::vector<DefaultsFile>& files,
 
 std::string finding_line(const SiteFinding& finding)
 {
-    return finding.path + ":" + std::to_string(finding.line) + ": " + finding.problem;
+    // The problem may quote the file's text.
+    return finding.path + ":" + std::to_string(finding.line) + ": " + printable(finding.problem);
 }
 
 } // namespace prefbase::tool

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "engine_tool.h"
 #include "prefbase/defaults.h"
+#include "printable.h"
 #include "site_checks.h"
 
 namespace prefbase::tool {
@@ -98,8 +99,10 @@ void print_finding(const Finding& finding)
                     finding.lastLine);
     else
         std::printf("%s: Customer Default [%s]: \n", heading.c_str(), finding.name.c_str());
+    // The problem quotes the file's value, escaped for the terminal (the
+    // listing format keeps the library's bytes).
     if (finding.hasProblem)
-        std::printf("\t  Problem: %s\n", finding.problem.c_str());
+        std::printf("\t  Problem: %s\n", printable(finding.problem).c_str());
     if (finding.lastLine == 0)
         return;
     std::string where = place_text(finding.lastPath, finding.lastLine);
