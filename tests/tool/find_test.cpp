@@ -347,6 +347,10 @@ TEST(DiffCommand, ASiteThatCannotBeReadIsAnError)
 {
     ScratchDirectory partial;
     write_file(partial.path() / "main.dft", "");
+    ScratchDirectory directoryFile;
+    lay_files(directoryFile.path(), "");
+    fs::remove(directoryFile.path() / "cam.dft");
+    fs::create_directory(directoryFile.path() / "cam.dft");
     ScratchDirectory scratch;
     write_file(scratch.path() / "plain", "");
     struct Case {
@@ -360,6 +364,8 @@ TEST(DiffCommand, ASiteThatCannotBeReadIsAnError)
          "prefbase: " + (scratch.path() / "plain").string() + ": Not a directory\n"},
         {{kBasic.string(), partial.path().string()},
          "prefbase: " + (partial.path() / "modeling.dft").string() + ": No such file or directory\n"},
+        {{directoryFile.path().string(), kBasic.string()},
+         "prefbase: " + (directoryFile.path() / "cam.dft").string() + ": Is a directory\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"diff"};
