@@ -74,10 +74,12 @@ TEST(SearchRanking, EveryWordMustMatchAndTheWorstWordRanks)
     };
     const std::vector<Case> cases = {
         // "tip" inside "Multiple" is worse than "Tip" as a word, though both hold "Hole".
-        {"hole tip", {"Model_HoleTipAngle", "SMD_HoleTipAngle", "DFM_FlangedHoleMultipleRadius",
-                      "DFM_FlangeToHoleMultipleThickness", "Model_HoleDepth"}},
-        {"Hole  TIP", {"Model_HoleTipAngle", "SMD_HoleTipAngle", "DFM_FlangedHoleMultipleRadius",
-                       "DFM_FlangeToHoleMultipleThickness", "Model_HoleDepth"}},
+        {"hole tip",
+         {"Model_HoleTipAngle", "SMD_HoleTipAngle", "DFM_FlangedHoleMultipleRadius",
+          "DFM_FlangeToHoleMultipleThickness", "Model_HoleDepth"}},
+        {"Hole  TIP",
+         {"Model_HoleTipAngle", "SMD_HoleTipAngle", "DFM_FlangedHoleMultipleRadius",
+          "DFM_FlangeToHoleMultipleThickness", "Model_HoleDepth"}},
         {"smd_holetipangle", {"SMD_HoleTipAngle"}},
         {"hole nowhere", {}},
         {"   ", {}},
@@ -95,12 +97,9 @@ TEST(SearchRanking, NamesBreakIntoWordsAtUnderscoresAndCapitalsAfterSmallLetters
     };
     const std::vector<Case> cases = {
         {"Drafting_AEcharSize", "char", Rank::Inside}, // "AEchar" is one word: a capital after a capital
-        {"Drafting_AEcharSize", "size", Rank::WholeWord},
-        {"Drafting_line2Width", "width", Rank::WholeWord},
-        {"Drafting_line2Width", "2wi", Rank::Inside},
-        {"Drafting_arrowSize_EU", "eu", Rank::WholeWord},
-        {"Drafting_arrowSize_EU", "siz", Rank::WordStart},
-        {"Drafting_arrowSize_EU", "drafting_arr", Rank::Prefix},
+        {"Drafting_AEcharSize", "size", Rank::WholeWord},    {"Drafting_line2Width", "width", Rank::WholeWord},
+        {"Drafting_line2Width", "2wi", Rank::Inside},        {"Drafting_arrowSize_EU", "eu", Rank::WholeWord},
+        {"Drafting_arrowSize_EU", "siz", Rank::WordStart},   {"Drafting_arrowSize_EU", "drafting_arr", Rank::Prefix},
         {"Drafting_arrowSize_EU", "nothing", Rank::NoMatch},
     };
     for (const Case& c : cases)
@@ -171,9 +170,11 @@ TEST(SearchCommand, WithASiteFindsWhatTheFilesSetAndNamesNoTableDeclares)
 
 TEST(SearchCommand, RefusesBadUsage)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"search"}, {"search", "x", "--module", "nosuch"}, {"search", "x", "--limit", "0"},
-             {"search", "x", "--format", "xml"}}) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"search"},
+                                               {"search", "x", "--module", "nosuch"},
+                                               {"search", "x", "--limit", "0"},
+                                               {"search", "x", "--format", "xml"}}) {
         Outcome run = run_tool(arguments);
         EXPECT_EQ(run.status, 2) << ::testing::PrintToString(arguments);
         EXPECT_EQ(run.out, "");
@@ -227,9 +228,8 @@ TEST(DiffCommand, ListsWhatLoadsDifferentlyWithTheFileAndLineOnEachSide)
 
     Outcome run = run_tool({"diff", left.directory(), right.directory()});
     EXPECT_EQ(run.status, 1) << run.err;
-    std::string hole = "Model_HoleTipAngle: 118.0 (" + left.file("modeling.dft") + ", line " +
-                       std::to_string(changed) + ") -> 90 (" + right.file("modeling.dft") + ", line " +
-                       std::to_string(changed) + ")";
+    std::string hole = "Model_HoleTipAngle: 118.0 (" + left.file("modeling.dft") + ", line " + std::to_string(changed) +
+                       ") -> 90 (" + right.file("modeling.dft") + ", line " + std::to_string(changed) + ")";
     std::string units = "QK_initialUnits: Metric (" + left.file("die.dft") + ", line " + std::to_string(removed) +
                         ") -> English (" + right.file("main.dft") + ", line ";
     std::string arrow = "Drafting_arrowSize_MU: 3.175 (" + left.file("main.dft") + ", line ";
@@ -293,10 +293,10 @@ TEST(DiffCommand, ComparesValuesAsTheyLoad)
     lay_files(left.path(), "Drafting_angularSuppressZeros: everyZero\n");
     lay_files(right.path(), "Drafting_angularSuppressZeros: suppressLeadingZeros\n");
     Outcome refused = run_tool({"diff", left.path().string(), right.path().string()});
-    EXPECT_EQ(lines_of(refused.out).at(0),
-              "Drafting_angularSuppressZeros: everyZero (" + (left.path() / "main.dft").string() +
-                  ", line 1; refused: built-in displayZeros) -> suppressLeadingZeros (" +
-                  (right.path() / "main.dft").string() + ", line 1)");
+    EXPECT_EQ(lines_of(refused.out).at(0), "Drafting_angularSuppressZeros: everyZero (" +
+                                               (left.path() / "main.dft").string() +
+                                               ", line 1; refused: built-in displayZeros) -> suppressLeadingZeros (" +
+                                               (right.path() / "main.dft").string() + ", line 1)");
 }
 
 TEST(DiffCommand, ListsNamesNoTableDeclaresApart)
@@ -310,10 +310,14 @@ TEST(DiffCommand, ListsNamesNoTableDeclaresApart)
     Outcome run = run_tool({"diff", left.path().string(), right.path().string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "No default differs.\n\nNames no table declares (no default receives them):\n"
-                       "Draftng_arrowSize_EU: 1 (" + leftMain + ", line 1) -> (not set)\n"
-                       "QK_plotNodeName: node1 (the same on both sides)\n"
-                       "undeclaredFlag: (not set) -> on (" + rightMain + ", line 2)\n"
-                       "3 names no table declares, 2 differ.\n");
+                       "Draftng_arrowSize_EU: 1 (" +
+                           leftMain +
+                           ", line 1) -> (not set)\n"
+                           "QK_plotNodeName: node1 (the same on both sides)\n"
+                           "undeclaredFlag: (not set) -> on (" +
+                           rightMain +
+                           ", line 2)\n"
+                           "3 names no table declares, 2 differ.\n");
 
     lay_files(right.path(), "QK_plotNodeName: node1\nDraftng_arrowSize_EU: 1\n");
     Outcome same = run_tool({"diff", left.path().string(), right.path().string(), "--format", "json"});

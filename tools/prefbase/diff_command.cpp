@@ -171,10 +171,7 @@ std::vector<Undeclared> undeclared_names(const SiteSettings& left, const SiteSet
 
 // ---- Text -------------------------------------------------------------------------
 
-std::string place_text(const SideSetting& setting)
-{
-    return setting.path + ", line " + std::to_string(setting.line);
-}
+std::string place_text(const SideSetting& setting) { return setting.path + ", line " + std::to_string(setting.line); }
 
 std::string built_in_text(Declared entry)
 {
@@ -252,9 +249,14 @@ void print_json(const SiteSettings& left, const SiteSettings& right, const std::
                           {"b", side_json(difference.entry, difference.right)}});
     Json names = Json::array();
     for (const Undeclared& name : undeclared)
-        names.push_back(
-            {{"name", name.name}, {"same", name.same()}, {"a", setting_json(name.left)}, {"b", setting_json(name.right)}});
-    Json report = {{"a", left.directory}, {"b", right.directory}, {"total", found.size()}, {"differ", differ},
+        names.push_back({{"name", name.name},
+                         {"same", name.same()},
+                         {"a", setting_json(name.left)},
+                         {"b", setting_json(name.right)}});
+    Json report = {{"a", left.directory},
+                   {"b", right.directory},
+                   {"total", found.size()},
+                   {"differ", differ},
                    {"undeclared", names}};
     // Value texts come from the files in any encoding.
     std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
@@ -270,8 +272,8 @@ int run_diff(const DiffOptions& options)
         print_json(left, right, found, undeclared);
     else
         print_text(found, undeclared);
-    bool undeclaredDiffer = std::any_of(undeclared.begin(), undeclared.end(),
-                                        [](const Undeclared& name) { return !name.same(); });
+    bool undeclaredDiffer =
+        std::any_of(undeclared.begin(), undeclared.end(), [](const Undeclared& name) { return !name.same(); });
     return found.empty() && !undeclaredDiffer ? kExitOk : kExitWarnings;
 }
 

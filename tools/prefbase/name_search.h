@@ -44,8 +44,8 @@ struct SearchField {
 };
 
 struct SearchCandidate {
-    std::string name;        // full name
-    std::size_t prefix = 0;  // length of "Module_" that the name begins with; 0 for none
+    std::string name;       // full name
+    std::size_t prefix = 0; // length of "Module_" that the name begins with; 0 for none
     std::vector<SearchField> fields;
 };
 

@@ -115,12 +115,9 @@ Json hit_json(const SearchHit& hit, const Found& found)
                            {"rank", rank_key(match.rank)},
                            {"in", match.field ? match.field->what : std::string("name")},
                            {"text", match.field ? match.field->text : found.name}});
-    return {{"name", found.name},
-            {"module", found.module.empty() ? Json() : Json(found.module)},
-            {"type", found.type},
-            {"builtIn", found.builtIn},
-            {"rank", rank_key(hit.rank)},
-            {"matched", matched}};
+    return {{"name", found.name},         {"module", found.module.empty() ? Json() : Json(found.module)},
+            {"type", found.type},         {"builtIn", found.builtIn},
+            {"rank", rank_key(hit.rank)}, {"matched", matched}};
 }
 
 void print_json(const std::vector<std::string>& words, const std::vector<SearchHit>& hits, std::size_t shown,
