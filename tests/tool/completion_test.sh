@@ -33,6 +33,8 @@ cases=(
   "prefbase set main.dft Model_HoleT|Model_HoleTipAngle"
   "prefbase validate --defaults si|site-a"
   "prefbase pairs si|site-a site-file"
+  "prefbase diff site-a si|site-a"
+  "prefbase search --module Dra|Drafting"
   "prefbase template --output si|site-a site-file"
   "prefbase fonts |check show"
   "prefbase settings s|set show"

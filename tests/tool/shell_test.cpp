@@ -70,7 +70,7 @@ TEST(Prefixes, AUniquePrefixRunsTheCommandAnAmbiguousOneNamesTheCandidates)
         std::string err;
     };
     const std::vector<Ambiguous> ambiguous = {
-        {{"s", "x"}, "prefbase: ambiguous command \"s\": set, settings\n"},
+        {{"s", "x"}, "prefbase: ambiguous command \"s\": search, set, settings\n"},
         {{"settings", "s", "x.def"}, "prefbase: settings: ambiguous command \"s\": show, set\n"},
         {{"help", "c"}, "prefbase: ambiguous command \"c\": changed, completion\n"},
     };

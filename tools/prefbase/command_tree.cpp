@@ -27,17 +27,23 @@ std::vector<std::string> choices_of(const std::string& description)
     return split(description.substr(1, description.size() - 2), ',');
 }
 
+// "DIR", and "DIR_A" for one of two.
+bool named(const std::string& word, const std::string& kind)
+{
+    return word == kind || word.rfind(kind + "_", 0) == 0;
+}
+
 ValueKind kind_named(const std::string& word)
 {
-    if (word == "MODULE")
+    if (named(word, "MODULE"))
         return ValueKind::Module;
-    if (word == "NAME")
+    if (named(word, "NAME"))
         return ValueKind::DefaultName;
-    if (word == "FILE" || word == "OUT")
+    if (named(word, "FILE") || named(word, "OUT"))
         return ValueKind::File;
-    if (word == "DIR")
+    if (named(word, "DIR"))
         return ValueKind::Directory;
-    if (word == "COMMAND")
+    if (named(word, "COMMAND"))
         return ValueKind::Command;
     return ValueKind::Other;
 }
