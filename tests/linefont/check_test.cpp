@@ -109,8 +109,8 @@ TEST_F(Check, KeepsToTheCallersBuffersAndLine)
     char reason[8];
     std::memset(reason, '#', sizeof reason);
     EXPECT_EQ(prefbase_linefont_check_line("X \"- -", false, reason, 5, nullptr), LFD_invalid_data);
-    EXPECT_STREQ(reason, "LFD_");  // cut to the room given
-    EXPECT_EQ(reason[5], '#');      // and nothing written past it
+    EXPECT_STREQ(reason, "LFD_"); // cut to the room given
+    EXPECT_EQ(reason[5], '#');    // and nothing written past it
     EXPECT_EQ(prefbase_linefont_check_line(line, false, nullptr, 0, nullptr), LFD_success);
     EXPECT_STREQ(line, "lower \"- -\" Y"); // not upper-cased in place
     int position = -1;

@@ -29,8 +29,8 @@ TEST(Help, ShowsTheToolOrAnyCommandNamedInFullOrByPrefix)
         EXPECT_TRUE(has(tool.out, command)) << command;
     EXPECT_FALSE(has(tool.out, "__complete")); // the scripts' hidden helper
 
-    for (const std::vector<std::string>& words : {std::vector<std::string>{"help", "fonts", "check"},
-                                                   {"help", "fo", "ch"}, {"fonts", "check", "--help"}}) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"help", "fonts", "check"}, {"help", "fo", "ch"}, {"fonts", "check", "--help"}}) {
         Outcome check = run_tool(words);
         EXPECT_EQ(check.status, 0) << words[1];
         EXPECT_TRUE(has(check.out, "Usage: prefbase fonts check")) << check.out;
@@ -86,17 +86,17 @@ TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
     Outcome man = run_tool({"man"});
     ASSERT_EQ(man.status, 0) << man.err;
     EXPECT_EQ(man.out.rfind(".TH PREFBASE 1 ", 0), 0u);
-    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS",
-                                ".SH \"EXIT STATUS\"", ".SH ENVIRONMENT", ".SH FILES"})
+    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH \"EXIT STATUS\"",
+                                ".SH ENVIRONMENT", ".SH FILES"})
         EXPECT_TRUE(has(man.out, section)) << section;
-    for (const char* variable : {"QKII_DEFAULTS_FILE", "QKII_MODELING_DEFAULTS_FILE", "QKII_CAM_DEFAULTS_FILE",
-                                 "QKII_SMD_DEFAULTS_FILE", "QKII_BODYDES_DEFAULTS_FILE", "QKII_DIE_DEFAULTS_FILE",
-                                 "QKII_CAEMOTION_DEFAULTS_FILE"})
+    for (const char* variable :
+         {"QKII_DEFAULTS_FILE", "QKII_MODELING_DEFAULTS_FILE", "QKII_CAM_DEFAULTS_FILE", "QKII_SMD_DEFAULTS_FILE",
+          "QKII_BODYDES_DEFAULTS_FILE", "QKII_DIE_DEFAULTS_FILE", "QKII_CAEMOTION_DEFAULTS_FILE"})
         EXPECT_TRUE(has(man.out, "\\fB" + std::string(variable) + "\\fR")) << variable;
     // Every command of the help has its subsection, nested ones included,
     // with its options, their choices and their help.
-    for (const char* command : {"validate", "get", "describe", "list", "template", "pairs", "fonts check",
-                                "fonts show", "settings show", "settings set", "help", "completion"})
+    for (const char* command : {"validate", "get", "describe", "list", "template", "pairs", "fonts check", "fonts show",
+                                "settings show", "settings set", "help", "completion"})
         EXPECT_TRUE(has(man.out, ".SS \\fBprefbase " + std::string(command) + "\\fR")) << command;
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-format\\fR \\fItext|\\:json|\\:listing\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-defaults\\fR \\fIDIR\\fR\n"));

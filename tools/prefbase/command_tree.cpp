@@ -28,10 +28,7 @@ std::vector<std::string> choices_of(const std::string& description)
 }
 
 // "DIR", and "DIR_A" for one of two.
-bool named(const std::string& word, const std::string& kind)
-{
-    return word == kind || word.rfind(kind + "_", 0) == 0;
-}
+bool named(const std::string& word, const std::string& kind) { return word == kind || word.rfind(kind + "_", 0) == 0; }
 
 ValueKind kind_named(const std::string& word)
 {
@@ -111,9 +108,8 @@ std::vector<const CLI::Option*> positionals(const CLI::App& command)
 
 std::vector<const CLI::Option*> named_options(const CLI::App& command)
 {
-    return command.get_options([](const CLI::Option* option) {
-        return option->nonpositional() && !option->get_group().empty();
-    });
+    return command.get_options(
+        [](const CLI::Option* option) { return option->nonpositional() && !option->get_group().empty(); });
 }
 
 // A flag expects no value at all.

@@ -301,7 +301,8 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 std::string script_for(const std::string& shell, const std::string& program)
 {
     std::string function = program;
-    std::replace_if(function.begin(), function.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        function.begin(), function.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     std::string script = shell == "bash" ? kBashScript : shell == "zsh" ? kZshScript : kFishScript;
     return replace_all(replace_all(script, "@F@", function), "@P@", program);
 }

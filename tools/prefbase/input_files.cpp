@@ -11,10 +11,7 @@
 namespace prefbase::tool {
 namespace {
 
-[[noreturn]] void refuse(const std::string& path, int error)
-{
-    throw UnusablePath(path + ": " + std::strerror(error));
-}
+[[noreturn]] void refuse(const std::string& path, int error) { throw UnusablePath(path + ": " + std::strerror(error)); }
 
 // The directory a new file at `path` would go into.
 std::string directory_of(const std::string& path)
