@@ -13,14 +13,14 @@
 //   comment   = "!" { any character but LF }
 //
 // and what the productions leave out:
-// - Escapes: "\" anywhere in a value gives one backslash; "" before a line
-//   feed joins the next line to the value (the line feed goes, the next
-//   line's leading blanks stay); "" before any other character drops both.
+// - Escapes: "\\" anywhere in a value gives one backslash; "\" before a
+//   line feed joins the next line to the value (the line feed goes, the next
+//   line's leading blanks stay); "\" before any other character drops both.
 //   Quotes have no meaning.
 // - Carriage returns are skipped wherever they stand, so CR LF files read as
 //   LF files.
 // - Before a name, characters that cannot start one are skipped. Inside a
-//   name, characters other than name characters, ":", "!", "", a blank and
+//   name, characters other than name characters, ":", "!", "\", a blank and
 //   a line feed are ignored (a tab, ".", "=").
 // - A blank inside a name ends it without a colon: that gives one pair with
 //   an empty name and an empty value, and the rest of the line none.
