@@ -17,6 +17,7 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/platform/solra.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -78,8 +79,12 @@ std::string ask(const std::string& name, int type, int unitRule)
     case QK_DIR_LIST: {
         char** items = nullptr;
         seen += query(&items);
-        for (char** item = items; item && *item; ++item)
+        // The caller owns the list it is given.
+        for (char** item = items; item && *item; ++item) {
             seen += std::string(*item) + "|";
+            SM_free(*item);
+        }
+        SM_free(items);
         return seen;
     }
     case QK_FINTEGER_BF:
