@@ -566,6 +566,12 @@ void install_table(CD_module_s* module, int slot, CD_definition_s* table, int co
 {
     reset_definitions(table, count);
     sort_definitions(table, count);
+    install_fresh_table(module, slot, table, count);
+}
+
+void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, int count)
+{
+    CatalogueIndex::tables_changed();
     module->tables[slot] = table;
     module->counts[slot] = count;
 }
