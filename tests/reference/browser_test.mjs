@@ -445,6 +445,19 @@ async function run(browser) {
   check(keyword.some((text) => text.startsWith("Drafting_angularSuppressZeros") && text.includes("keyword suppressLeadingZeros")),
         "the search finds defaults by keyword and says where it matched", keyword.slice(0, 3).join(" | "));
 
+  // -- prefbase search ranks as the pages do: the same hits in the same order.
+  for (const words of ["Hole TIP", "arrow", "acom +184", "size 5.5", "zeros", "tip", "font def"]) {
+    await page.clear();
+    await page.type(words);
+    const shown = await page.eval(hitNames);
+    const found = JSON.parse(report("search", ...words.split(" "), "--defaults", defaults, "--format", "json", "--limit", "200"));
+    const listed = found.hits.map((hit) => hit.name);
+    const at = listed.findIndex((name, i) => name !== shown[i]);
+    check(shown.length > 0 && JSON.stringify(shown) === JSON.stringify(listed),
+          `prefbase search "${words}" lists the index's hits in its order`,
+          `${shown.length} shown, ${listed.length} listed; first difference at ${at}: ${shown[at]} / ${listed[at]}`);
+  }
+
   // -- The filters: changed, with warnings, both, with words; carried to the module pages.
   await page.go(path.join(site, "index.html"));
   await page.toggle("only-changed");

@@ -1,13 +1,18 @@
 // prefbase describe and list: what the catalogue declares about defaults.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "commands.h"
 #include "engine_tool.h"
 
 namespace prefbase::tool {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 bool is_keyword_type(int type) { return type == QK_VALUE || type == QK_VALUE_BF || type == QK_COLOR; }
 
@@ -93,40 +98,119 @@ void describe_one(Declared entry, bool filesRead)
     std::printf("set by: %s\n", setting_text(setting).c_str());
 }
 
+void describe_undeclared(const std::string& name, const prefbase_setting_s& setting)
+{
+    std::printf("name: %s\nmodule: none (declared by no table: no part of the system reads it)\n", name.c_str());
+    std::printf("value: %s\nset by: %s\n", setting.text, setting_text(setting).c_str());
+}
+
+// ---- JSON: the same fields, in the same words ---------------------------------
+
+Json place_json(const prefbase_place_s& place)
+{
+    return {{"file", place.path ? Json(place.path) : Json()}, {"line", place.line}};
+}
+
+// Where the files set a value: null when they do not.
+Json set_by_json(const prefbase_setting_s& setting)
+{
+    if (setting.set_count == 0)
+        return Json();
+    Json setBy = place_json(setting.last);
+    setBy["count"] = setting.set_count;
+    setBy["first"] = place_json(setting.first);
+    return setBy;
+}
+
+Json keywords_json(const CD_keyword_s* keywords)
+{
+    Json list = Json::array();
+    for (const CD_keyword_s* entry = keywords; entry && entry->keyword; ++entry)
+        list.push_back({{"keyword", entry->keyword}, {"value", entry->value}});
+    return list;
+}
+
+Json declared_json(Declared entry, bool filesRead)
+{
+    std::string target = target_place(entry);
+    Json shown = {{"name", entry->full_name},
+                  {"module", entry->module},
+                  {"declared", true},
+                  {"type", type_name(entry->type)},
+                  {"builtIn", entry->built_in},
+                  {"test", test_text(entry)},
+                  {"keywords", keywords_json(entry->keywords)},
+                  {"loadTarget", target.empty() ? Json() : Json(target)}};
+    prefbase_setting_s setting = filesRead ? setting_of(entry) : prefbase_setting_s{};
+    shown["value"] = filesRead ? Json(setting.text) : Json();
+    shown["setBy"] = filesRead ? set_by_json(setting) : Json();
+    return shown;
+}
+
+Json undeclared_json(const std::string& name, const prefbase_setting_s& setting)
+{
+    return {{"name", name}, {"module", nullptr},         {"declared", false},
+            {"value", setting.text}, {"setBy", set_by_json(setting)}};
+}
+
+void print_json(const Json& report)
+{
+    // Value texts come from the files in any encoding.
+    std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
+}
+
 } // namespace
 
-int run_describe(const SiteOptions& site, const std::string& name)
+int run_describe(const SiteOptions& site, const std::string& name, const std::string& format)
 {
+    const bool json = format == "json";
     // What the catalogue declares needs no files: without any, it is told.
     bool filesRead = names_defaults_files(site);
     if (filesRead)
         start_engine(site);
     // A name declared only with unit suffixes is described in both forms.
-    bool any = false;
+    Json described = Json::array();
     for (const std::string& candidate : {name, name + "_EU", name + "_MU"}) {
         Declared entry = prefbase_find_default(candidate.c_str());
         if (entry == nullptr)
             continue;
-        if (any)
-            std::printf("\n");
-        describe_one(entry, filesRead);
-        any = true;
+        if (!json) {
+            if (!described.empty())
+                std::printf("\n");
+            describe_one(entry, filesRead);
+        }
+        described.push_back(declared_json(entry, filesRead));
         if (candidate == name)
             break;
     }
-    if (any)
-        return kExitOk;
-    if (std::optional<prefbase_setting_s> setting = filesRead ? undeclared_setting(name) : std::nullopt) {
-        std::printf("name: %s\nmodule: none (declared by no table: no part of the system reads it)\n", name.c_str());
-        std::printf("value: %s\nset by: %s\n", setting->text, setting_text(*setting).c_str());
-        return kExitOk;
+    if (described.empty()) {
+        if (std::optional<prefbase_setting_s> setting = filesRead ? undeclared_setting(name) : std::nullopt) {
+            if (!json)
+                describe_undeclared(name, *setting);
+            described.push_back(undeclared_json(name, *setting));
+        }
     }
-    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
-    return kExitWarnings;
+    if (described.empty()) {
+        std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
+        return kExitWarnings;
+    }
+    if (json)
+        print_json({{"name", name}, {"filesRead", filesRead}, {"defaults", described}});
+    return kExitOk;
 }
 
-int run_list(const std::vector<std::string>& modules)
+int run_list(const std::vector<std::string>& modules, const std::string& format)
 {
+    if (format == "json") {
+        Json list = Json::array();
+        for (Declared entry : declared_defaults_by_name(modules))
+            list.push_back({{"name", entry->full_name},
+                            {"module", entry->module},
+                            {"type", type_name(entry->type)},
+                            {"builtIn", entry->built_in}});
+        print_json({{"defaults", list}});
+        return kExitOk;
+    }
     for (Declared entry : declared_defaults_by_name(modules))
         std::printf("%s\t%s\t%s\n", entry->full_name, type_name(entry->type).c_str(), entry->built_in);
     return kExitOk;

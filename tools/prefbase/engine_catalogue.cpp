@@ -159,6 +159,18 @@ std::string refusal_of(Declared entry, const std::string& text)
 
 std::string type_name(int type) { return prefbase_type_name(type); }
 
+std::string block_place(const char* block, int offset)
+{
+    return block ? std::string(block) + " +" + std::to_string(offset) : std::string("library storage");
+}
+
+std::string target_place(Declared entry)
+{
+    if (entry->target.kind == PREFBASE_TARGET_NONE)
+        return {};
+    return block_place(entry->target.block, entry->target.offset);
+}
+
 namespace {
 
 struct Visit {

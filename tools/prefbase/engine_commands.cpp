@@ -13,7 +13,6 @@
 #include "prefbase/defaults.h"
 
 namespace prefbase::tool {
-namespace {
 
 // A report that could not be written is no report: a full disk or a closed
 // pipe must not pass for a clean run.
@@ -23,6 +22,13 @@ int checked_output(int status)
         throw std::runtime_error(std::string("standard output: ") + std::strerror(errno));
     return status;
 }
+
+void add_format_option(CLI::App* command, std::string& format)
+{
+    command->add_option("--format", format, "text, or json: one object")->check(CLI::IsMember({"text", "json"}));
+}
+
+namespace {
 
 CLI::Validator type_name_check()
 {
@@ -72,6 +78,7 @@ void add_get(CLI::App& app, int& status)
                                   "(exit 0: answered, 1: unknown or no usable value)");
     add_site_options(command, options->site);
     command->add_flag("--value", options->valueOnly, "print the value alone, for scripts");
+    add_format_option(command, options->format);
     command->add_option("NAME", options->name, "full name of the default, e.g. QK_initialUnits")->required();
     command->add_option("--type", *typeName, "value type to ask for (default: the declared type)")
         ->check(type_name_check());
@@ -92,22 +99,26 @@ void add_describe(CLI::App& app, int& status)
 {
     auto site = std::make_shared<SiteOptions>();
     auto name = std::make_shared<std::string>();
+    auto format = std::make_shared<std::string>("text");
     auto* command = app.add_subcommand(
         "describe", "Show what the catalogue declares about a default and what the files set; without "
                     "files, what the catalogue declares (exit 1: no such default)");
     add_site_options(command, *site);
     command->add_option("NAME", *name, "full name of the default")->required();
-    command->callback([site, name, &status] { status = checked_output(run_describe(*site, *name)); });
+    add_format_option(command, *format);
+    command->callback([site, name, format, &status] { status = checked_output(run_describe(*site, *name, *format)); });
 }
 
 void add_list(CLI::App& app, int& status)
 {
     auto modules = std::make_shared<std::vector<std::string>>();
+    auto format = std::make_shared<std::string>("text");
     auto* command = app.add_subcommand(
         "list", "One line per declared default: full name, type and built-in value, separated by tabs");
     command->add_option("MODULE", *modules, "modules to list, in any case (default: all)")
-        ->check(module_name_check());
-    command->callback([modules, &status] { status = checked_output(run_list(*modules)); });
+        ->transform(module_name_check());
+    add_format_option(command, *format);
+    command->callback([modules, format, &status] { status = checked_output(run_list(*modules, *format)); });
 }
 
 void add_template(CLI::App& app, int& status)
@@ -117,7 +128,7 @@ void add_template(CLI::App& app, int& status)
         "template", "Write a defaults file setting every declared default of the modules to its built-in "
                     "value (one no defaults file can carry is written as near as a file allows, with a comment)");
     command->add_option("MODULE", options->modules, "modules to write, in any case (default: all)")
-        ->check(module_name_check());
+        ->transform(module_name_check());
     command->add_option("--output,-o", options->output, "file to write (default: standard output)");
     command->callback([options, &status] { status = checked_output(run_template(*options)); });
 }
@@ -125,11 +136,13 @@ void add_template(CLI::App& app, int& status)
 void add_lint(CLI::App& app, int& status)
 {
     auto site = std::make_shared<SiteOptions>();
+    auto format = std::make_shared<std::string>("text");
     auto* command = app.add_subcommand(
         "lint", "List the lines the reader drops and the names that the files set but no table declares, with "
                 "the closest declared names (exit 1: there is one)");
     add_site_options(command, *site);
-    command->callback([site, &status] { status = checked_output(run_lint(*site)); });
+    add_format_option(command, *format);
+    command->callback([site, format, &status] { status = checked_output(run_lint(*site, *format)); });
 }
 
 void add_changed(CLI::App& app, int& status)
@@ -139,7 +152,7 @@ void add_changed(CLI::App& app, int& status)
         "changed", "List every declared default whose loaded value differs from its built-in value, with "
                    "the file and line that set it");
     add_site_options(command, options->site);
-    command->add_option("--format", options->format, "text or json")->check(CLI::IsMember({"text", "json"}));
+    add_format_option(command, options->format);
     command->callback([options, &status] { status = checked_output(run_changed(*options)); });
 }
 
@@ -154,6 +167,8 @@ void add_engine_commands(CLI::App& app, int& status)
     add_template(app, status);
     add_lint(app, status);
     add_changed(app, status);
+    add_search_command(app, status);
+    add_diff_command(app, status);
 }
 
 } // namespace prefbase::tool

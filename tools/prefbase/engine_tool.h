@@ -74,6 +74,7 @@ std::vector<std::string> declaring_module_names();
 std::optional<std::string> module_named(const std::string& name);
 
 // A check for module arguments: any case, turned into the module's name.
+// Give it with transform(): check() would keep the text as typed.
 CLI::Validator module_name_check();
 
 // The declared defaults of the named modules (all when `modules` is empty),
@@ -116,6 +117,12 @@ bool refuses(Declared entry, const std::string& text);
 // "not a number", "not a keyword of this default", ...
 std::string refusal_of(Declared entry, const std::string& text);
 
+// Where loading writes a default, by block and offset ("acom +184", "library
+// storage" for storage of its module's own); "" when it writes nothing.
+std::string target_place(Declared entry);
+// "BLOCK +OFFSET", or "library storage" for no block.
+std::string block_place(const char* block, int offset);
+
 // The text of a value as the report shows a type: "Freal", ...
 std::string type_name(int type);
 
@@ -143,6 +150,17 @@ void for_each_setting(const std::vector<DefaultsFile>& files, const std::functio
 
 // ---- Subcommands ------------------------------------------------------------
 
+// `status`, once standard output is flushed; throws when it could not be
+// written: a full disk or a closed pipe must not pass for a clean run.
+int checked_output(int status);
+
+// --format text|json, for a command that prints data.
+void add_format_option(CLI::App* command, std::string& format);
+
+// Add "search" and "diff" to the application.
+void add_search_command(CLI::App& app, int& status);
+void add_diff_command(CLI::App& app, int& status);
+
 struct ValidateOptions {
     SiteOptions site;
     bool all = false;
@@ -157,14 +175,15 @@ struct GetOptions {
     std::optional<int> type;
     int unitRule = 0;
     bool valueOnly = false;
+    std::string format = "text";
 };
 int run_get(const GetOptions& options);
 // Parses a type given on the command line: the enumerator with or without
 // its "QK_" prefix, or the display name, ignoring case. -1 when unknown.
 int parse_type_name(const std::string& text);
 
-int run_describe(const SiteOptions& site, const std::string& name);
-int run_list(const std::vector<std::string>& modules);
+int run_describe(const SiteOptions& site, const std::string& name, const std::string& format);
+int run_list(const std::vector<std::string>& modules, const std::string& format);
 
 struct TemplateOptions {
     std::vector<std::string> modules;
@@ -172,7 +191,7 @@ struct TemplateOptions {
 };
 int run_template(const TemplateOptions& options);
 
-int run_lint(const SiteOptions& site);
+int run_lint(const SiteOptions& site, const std::string& format);
 
 struct ChangedOptions {
     SiteOptions site;

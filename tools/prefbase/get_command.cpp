@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands.h"
 #include "engine_tool.h"
 #include "prefbase/boundary.h"
@@ -18,6 +20,8 @@
 
 namespace prefbase::tool {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 // Types that converters know; 11 and 12 come only from the preference
 // manager and are delivered like QK_STRING.
@@ -242,6 +246,69 @@ std::string origin_of(int result, const Known& answered, int type)
     return "from the defaults files";
 }
 
+// ---- JSON: the answer and its origin in the words of the text ----------------
+
+Json value_json(const Answer& answer, int type, Declared entry)
+{
+    if (type != QK_LIST && type != QK_DIR_LIST)
+        return answer_text(answer, type, entry);
+    Json items = Json::array();
+    for (char** item = answer.list; item && *item; ++item)
+        items.push_back(*item);
+    return items;
+}
+
+Json place_json(const prefbase_place_s& place)
+{
+    return {{"file", place.path ? Json(place.path) : Json()}, {"line", place.line == 0 ? Json() : Json(place.line)}};
+}
+
+// The refused text behind a built-in answer, or null.
+Json refused_json(Declared entry)
+{
+    prefbase_setting_s setting = setting_of(entry);
+    if (setting.set_count == 0 || !refuses(entry, setting.text))
+        return Json();
+    Json refused = {{"value", setting.text}};
+    refused.update(place_json(setting.last));
+    refused["reason"] = refusal_of(entry, setting.text);
+    return refused;
+}
+
+// {source, file, line, refused}: source is "file", "built-in", "preference
+// manager" or "none" (a type that only the preference manager gives).
+Json origin_json(int result, const Known& answered, int type)
+{
+    Json origin = {{"source", "file"}, {"file", nullptr}, {"line", nullptr}, {"refused", nullptr}};
+    if (result == CDUI_BUILT_IN) {
+        origin["source"] = "built-in";
+        if (answered.entry)
+            origin["refused"] = refused_json(answered.entry);
+    } else if (PMAN_is_enabled()) {
+        origin["source"] = "preference manager";
+    } else if (answered.entry == nullptr) {
+        if (std::optional<prefbase_setting_s> setting = undeclared_setting(answered.name))
+            origin.update(place_json(setting->last));
+    } else if (prefbase_setting_s setting = setting_of(answered.entry); setting.set_count > 0) {
+        origin.update(place_json(setting.last));
+    } else if (type > QK_COLOR) {
+        origin["source"] = "none";
+    }
+    return origin;
+}
+
+void print_json(const GetOptions& options, const Answer& answer, int type, int result, const Known& answered)
+{
+    Json report = {{"name", options.name},
+                   {"answered", answered.name},
+                   {"declared", answered.entry != nullptr},
+                   {"type", type_name(type)},
+                   {"value", value_json(answer, type, answered.entry)}};
+    report.update(origin_json(result, answered, type));
+    // Value texts come from the files in any encoding.
+    std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
+}
+
 int no_such_default(const std::string& name)
 {
     std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
@@ -297,6 +364,10 @@ int run_get(const GetOptions& options)
         return explain_not_answered(options, names, type);
 
     Known answered = answering_name(names, type);
+    if (options.format == "json") {
+        print_json(options, answer, type, result, answered);
+        return kExitOk;
+    }
     std::fputs(answer_lines(answer, type, answered.entry).c_str(), stdout);
     if (!options.valueOnly)
         std::printf("%s\n", origin_of(result, answered, type).c_str());

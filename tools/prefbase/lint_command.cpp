@@ -12,9 +12,14 @@
 
 namespace prefbase::tool {
 
-int run_lint(const SiteOptions& site)
+int run_lint(const SiteOptions& site, const std::string& format)
 {
     std::vector<SiteFinding> findings = lint_findings(start_engine(site));
+    if (format == "json") {
+        nlohmann::ordered_json report = {{"total", findings.size()}, {"findings", findings_json(findings)}};
+        std::printf("%s\n", report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+        return findings.empty() ? kExitOk : kExitWarnings;
+    }
     for (const SiteFinding& finding : findings)
         std::printf("%s\n", finding_line(finding).c_str());
     if (findings.empty())

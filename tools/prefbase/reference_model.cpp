@@ -135,15 +135,10 @@ std::string platform_note(Declared entry)
     }
 }
 
-std::string place_text(const char* block, int offset)
-{
-    return block ? std::string(block) + " +" + std::to_string(offset) : std::string("library storage");
-}
-
 std::string target_text(Declared entry)
 {
     const prefbase_target_s& target = entry->target;
-    std::string place = place_text(target.block, target.offset);
+    std::string place = block_place(target.block, target.offset);
     switch (target.kind) {
     case PREFBASE_TARGET_INT32:
         return place + ", int32";
@@ -153,7 +148,7 @@ std::string target_text(Declared entry)
         return place + ", bits " + std::to_string(target.first_bit) + ".." + std::to_string(target.last_bit);
     case PREFBASE_TARGET_TEXT:
         return place + ", " + std::to_string(target.capacity) + " characters (length at " +
-               (target.length_offset >= 0 ? place_text(target.block, target.length_offset) : "library storage") + ")";
+               (target.length_offset >= 0 ? block_place(target.block, target.length_offset) : "library storage") + ")";
     default:
         return {};
     }
@@ -222,8 +217,7 @@ Entry entry_of(Declared declared)
     entry.unitNote = unit_note(declared);
     entry.platformNote = platform_note(declared);
     entry.target = target_text(declared);
-    if (declared->target.kind != PREFBASE_TARGET_NONE)
-        entry.place = place_text(declared->target.block, declared->target.offset);
+    entry.place = target_place(declared);
     entry.loads = declared->target.kind != PREFBASE_TARGET_NONE && declared->platform != PREFBASE_PLATFORM_OTHER;
     return entry;
 }

@@ -224,4 +224,17 @@ std::string finding_line(const SiteFinding& finding)
     return finding.path + ":" + std::to_string(finding.line) + ": " + finding.problem;
 }
 
+nlohmann::ordered_json findings_json(const std::vector<SiteFinding>& findings)
+{
+    using Json = nlohmann::ordered_json;
+    Json list = Json::array();
+    for (const SiteFinding& finding : findings)
+        list.push_back({{"kind", finding.kind},
+                        {"file", finding.path},
+                        {"line", finding.line == 0 ? Json() : Json(finding.line)},
+                        {"name", finding.name.empty() ? Json() : Json(finding.name)},
+                        {"problem", finding.problem}});
+    return list;
+}
+
 } // namespace prefbase::tool

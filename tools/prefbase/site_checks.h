@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine_tool.h"
 
 namespace prefbase::tool {
@@ -33,6 +35,10 @@ std::vector<SiteFinding> strict_findings(const std::vector<DefaultsFile>& files,
 
 // "PATH:LINE: PROBLEM"
 std::string finding_line(const SiteFinding& finding);
+
+// The findings as JSON: each {kind, file, line, name, problem}; line and
+// name are null where a finding has none.
+nlohmann::ordered_json findings_json(const std::vector<SiteFinding>& findings);
 
 } // namespace prefbase::tool
 

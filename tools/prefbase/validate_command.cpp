@@ -162,18 +162,6 @@ Json json_files(const std::vector<DefaultsFile>& files)
     return list;
 }
 
-Json json_strict(const std::vector<SiteFinding>& strict)
-{
-    Json list = Json::array();
-    for (const SiteFinding& finding : strict)
-        list.push_back({{"kind", finding.kind},
-                        {"file", finding.path},
-                        {"line", line_or_null(finding.line)},
-                        {"name", text_or_null(finding.name)},
-                        {"problem", finding.problem}});
-    return list;
-}
-
 void print_json(const std::vector<DefaultsFile>& files, const std::vector<Finding>& findings, int warnings,
                 bool all, const std::vector<SiteFinding>* strict)
 {
@@ -192,7 +180,7 @@ void print_json(const std::vector<DefaultsFile>& files, const std::vector<Findin
     if (all)
         report["passed"] = passed;
     if (strict)
-        report["strict"] = json_strict(*strict);
+        report["strict"] = findings_json(*strict);
     // Value texts come from the files in any encoding.
     std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
 }

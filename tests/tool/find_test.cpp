@@ -1,0 +1,451 @@
+// Finding and comparing defaults: the ranking of "search" (the reference
+// site ranks the same way), "search" and "diff" as users run them, JSON from
+// every command that prints data, and module names in any case.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/tool/tool_runner.h"
+#include "tools/prefbase/name_search.h"
+
+namespace {
+
+using namespace prefbase::tool_testing;
+using prefbase::tool::Rank;
+using prefbase::tool::SearchCandidate;
+using Json = nlohmann::json;
+
+const fs::path kExamples = fs::path(PREFBASE_SOURCE_DIR) / "examples/defaults";
+
+// ---- Ranking ---------------------------------------------------------------------
+
+SearchCandidate declared(const std::string& module, const std::string& name,
+                         std::vector<prefbase::tool::SearchField> fields = {})
+{
+    return {module + "_" + name, module.size() + 1, std::move(fields)};
+}
+
+std::vector<std::string> ranked(const std::vector<SearchCandidate>& candidates, const std::string& query)
+{
+    std::vector<std::string> names;
+    for (const auto& hit : prefbase::tool::search_candidates(candidates, prefbase::tool::query_words({query})))
+        names.push_back(candidates[hit.candidate].name);
+    return names;
+}
+
+TEST(SearchRanking, ExactThenPrefixThenWholeWordThenWordStartThenInsideThenOtherTexts)
+{
+    // Listed worst first, so that catalogue order cannot pass for ranking.
+    const std::vector<SearchCandidate> candidates = {
+        declared("Drafting", "gapSize", {{"keyword", "arrowTip"}}),
+        declared("Drafting", "narrowGap"),
+        declared("Drafting", "leaderArrowhead"),
+        declared("Drafting", "leaderArrow"),
+        declared("Drafting", "arrowheadStyle"),
+        declared("Drafting", "arrowSize_EU"),
+        declared("Drafting", "arrow"),
+    };
+    EXPECT_EQ(ranked(candidates, "ARROW"),
+              (std::vector<std::string>{"Drafting_arrow", "Drafting_arrowSize_EU", "Drafting_arrowheadStyle",
+                                        "Drafting_leaderArrow", "Drafting_leaderArrowhead", "Drafting_narrowGap",
+                                        "Drafting_gapSize"}));
+    std::vector<Rank> ranks;
+    for (const auto& hit : prefbase::tool::search_candidates(candidates, {"arrow"}))
+        ranks.push_back(hit.rank);
+    EXPECT_EQ(ranks, (std::vector<Rank>{Rank::Exact, Rank::Prefix, Rank::Prefix, Rank::WholeWord, Rank::WordStart,
+                                        Rank::Inside, Rank::Other}));
+}
+
+TEST(SearchRanking, EveryWordMustMatchAndTheWorstWordRanks)
+{
+    const std::vector<SearchCandidate> candidates = {
+        declared("DFM", "FlangedHoleMultipleRadius"),
+        declared("DFM", "FlangeToHoleMultipleThickness"),
+        declared("Model", "HoleTipAngle"),
+        declared("SMD", "HoleTipAngle"),
+        declared("Model", "HoleDepth", {{"built-in value", "tip"}}),
+    };
+    struct Case {
+        std::string query;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        // "tip" inside "Multiple" is worse than "Tip" as a word, though both hold "Hole".
+        {"hole tip",
+         {"Model_HoleTipAngle", "SMD_HoleTipAngle", "DFM_FlangedHoleMultipleRadius",
+          "DFM_FlangeToHoleMultipleThickness", "Model_HoleDepth"}},
+        {"Hole  TIP",
+         {"Model_HoleTipAngle", "SMD_HoleTipAngle", "DFM_FlangedHoleMultipleRadius",
+          "DFM_FlangeToHoleMultipleThickness", "Model_HoleDepth"}},
+        {"smd_holetipangle", {"SMD_HoleTipAngle"}},
+        {"hole nowhere", {}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ranked(candidates, c.query), c.expected) << c.query;
+}
+
+TEST(SearchRanking, NamesBreakIntoWordsAtUnderscoresAndCapitalsAfterSmallLettersOrDigits)
+{
+    struct Case {
+        std::string name;
+        std::string word;
+        Rank rank;
+    };
+    const std::vector<Case> cases = {
+        {"Drafting_AEcharSize", "char", Rank::Inside}, // "AEchar" is one word: a capital after a capital
+        {"Drafting_AEcharSize", "size", Rank::WholeWord},    {"Drafting_line2Width", "width", Rank::WholeWord},
+        {"Drafting_line2Width", "2wi", Rank::Inside},        {"Drafting_arrowSize_EU", "eu", Rank::WholeWord},
+        {"Drafting_arrowSize_EU", "siz", Rank::WordStart},   {"Drafting_arrowSize_EU", "drafting_arr", Rank::Prefix},
+        {"Drafting_arrowSize_EU", "nothing", Rank::NoMatch},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(prefbase::tool::name_rank(c.word, declared("Drafting", c.name.substr(9))), c.rank)
+            << c.name << " " << c.word;
+}
+
+// ---- search ------------------------------------------------------------------------
+
+TEST(SearchCommand, RanksFiltersAndExitsAsGrepDoes)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string firstLine; // the first line begins with it; "" for no output
+        std::string everyLine; // every line begins with it
+    };
+    const std::vector<Case> cases = {
+        {{"hole", "tip"}, 0, "Model_HoleTipAngle\tFreal\t118.0\twhole word", ""},
+        {{"HOLE TIP"}, 0, "Model_HoleTipAngle\t", ""},
+        {{"drafting_arrowsize_eu"}, 0, "Drafting_arrowSize_EU\tFreal\t0.125\texact name", ""},
+        {{"acom", "+184"}, 0, "Drafting_arrowSize_EU\tFreal\t0.125\tother text: load target acom +184", ""},
+        {{"suppressleading"}, 0, "Drafting_angularSuppressZeros\tQK Value\tdisplayZeros\tother text: keyword", ""},
+        {{"--module", "DRAFTING", "arrowsize"}, 0, "Drafting_arrowSize_EU\t", "Drafting_"},
+        {{"--module", "smd", "--module", "model", "hole", "tip"}, 0, "Model_HoleTipAngle\t", ""},
+        {{"zzz-nothing"}, 1, "", ""},
+        {{"hole", "zzz-nothing"}, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"search"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        Outcome run = run_tool(arguments);
+        std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.status, c.status) << shown << run.err;
+        std::vector<std::string> lines = lines_of(run.out);
+        if (c.firstLine.empty()) {
+            EXPECT_EQ(run.out, "") << shown;
+            continue;
+        }
+        ASSERT_FALSE(lines.empty()) << shown;
+        EXPECT_EQ(lines[0].rfind(c.firstLine, 0), 0u) << shown << ": " << lines[0];
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind(c.everyLine, 0), 0u) << shown << ": " << line;
+    }
+}
+
+TEST(SearchCommand, LimitsTheHitsAndSaysHowManyMore)
+{
+    Outcome all = run_tool({"search", "hole"});
+    Outcome one = run_tool({"search", "hole", "--limit", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    std::vector<std::string> lines = lines_of(all.out);
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(one.out, lines[0] + "\n");
+    EXPECT_EQ(one.err, "prefbase: " + std::to_string(lines.size() - 1) + " more hits (raise --limit)\n");
+}
+
+TEST(SearchCommand, WithASiteFindsWhatTheFilesSetAndNamesNoTableDeclares)
+{
+    Outcome undeclared = run_tool(with_defaults({"search", "undeclaredflag"}));
+    EXPECT_EQ(undeclared.status, 0) << undeclared.err;
+    EXPECT_EQ(undeclared.out, "undeclaredFlag\tNone\t\texact name\n");
+    // 0.3 is the value cam.dft sets; no built-in value or name holds it.
+    Outcome value = run_tool(with_defaults({"search", "arrowsize", "0.3"}));
+    EXPECT_EQ(value.out, "Drafting_arrowSize_EU\tFreal\t0.125\tother text: value 0.3\n");
+    EXPECT_EQ(run_tool({"search", "undeclaredflag"}).status, 1) << "without files no such name";
+}
+
+TEST(SearchCommand, RefusesBadUsage)
+{
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"search"},
+                                               {"search", "x", "--module", "nosuch"},
+                                               {"search", "x", "--limit", "0"},
+                                               {"search", "x", "--format", "xml"}}) {
+        Outcome run = run_tool(arguments);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// ---- diff ----------------------------------------------------------------------------
+
+// A copy of the bundled examples (every default at its built-in value), to
+// edit.
+class Site {
+public:
+    Site()
+    {
+        for (const char* name : prefbase::testing::kDefaultsFileNames)
+            fs::copy_file(kExamples / name, directory_.path() / name);
+    }
+    std::string directory() const { return directory_.path().string(); }
+    std::string file(const std::string& name) const { return (directory_.path() / name).string(); }
+    // Appends a line and gives its number.
+    int append(const std::string& name, const std::string& line) const
+    {
+        std::string before = read_file(file(name));
+        write_file(file(name), before + line + "\n");
+        return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+    }
+    // Replaces the one line `from` by `to` and gives its number.
+    int replace(const std::string& name, const std::string& from, const std::string& to) const
+    {
+        std::string text = read_file(file(name));
+        size_t at = text.find("\n" + from + "\n");
+        EXPECT_NE(at, std::string::npos) << from;
+        text.replace(at + 1, from.size(), to);
+        write_file(file(name), text);
+        return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at) + 1, '\n')) + 1;
+    }
+
+private:
+    ScratchDirectory directory_;
+};
+
+TEST(DiffCommand, ListsWhatLoadsDifferentlyWithTheFileAndLineOnEachSide)
+{
+    Site left;
+    Site right;
+    int removed = left.append("die.dft", "QK_initialUnits: Metric");
+    int changed = right.replace("modeling.dft", "Model_HoleTipAngle: 118.0", "Model_HoleTipAngle: 90");
+    int added = right.append("caemotion.dft", "Drafting_arrowSize_MU: 5");
+    // Written differently, loads the same: no difference.
+    right.replace("main.dft", "Drafting_arrowSize_EU: 0.125", "Drafting_arrowSize_EU: 0.1250");
+
+    Outcome run = run_tool({"diff", left.directory(), right.directory()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::string hole = "Model_HoleTipAngle: 118.0 (" + left.file("modeling.dft") + ", line " + std::to_string(changed) +
+                       ") -> 90 (" + right.file("modeling.dft") + ", line " + std::to_string(changed) + ")";
+    std::string units = "QK_initialUnits: Metric (" + left.file("die.dft") + ", line " + std::to_string(removed) +
+                        ") -> English (" + right.file("main.dft") + ", line ";
+    std::string arrow = "Drafting_arrowSize_MU: 3.175 (" + left.file("main.dft") + ", line ";
+    std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[3], "3 defaults differ.");
+    std::sort(lines.begin(), lines.begin() + 3);
+    EXPECT_EQ(lines[0].rfind(arrow, 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(") -> 5 (" + right.file("caemotion.dft") + ", line " + std::to_string(added) + ")"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[1], hole);
+    EXPECT_EQ(lines[2].rfind(units, 0), 0u) << lines[2];
+
+    Outcome json = run_tool({"diff", left.directory(), right.directory(), "--format", "json"});
+    EXPECT_EQ(json.status, 1);
+    Json report = Json::parse(json.out);
+    EXPECT_EQ(report["total"], 3);
+    EXPECT_EQ(report["a"], left.directory());
+    std::vector<std::string> names;
+    for (const Json& difference : report["differ"])
+        names.push_back(difference["name"]);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Drafting_arrowSize_MU", "Model_HoleTipAngle", "QK_initialUnits"}));
+    EXPECT_EQ(report["undeclared"], Json::array());
+
+    Outcome same = run_tool({"diff", left.directory(), left.directory()});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "No default differs.\n");
+}
+
+// One default on each side, the other six files empty.
+TEST(DiffCommand, ComparesValuesAsTheyLoad)
+{
+    struct Case {
+        std::string left;
+        std::string right;
+        bool differ;
+    };
+    const std::vector<Case> cases = {
+        {"Drafting_arrowSize_MU: 3.1750", "", false},
+        {"Drafting_arrowSize_MU: 5", "", true},
+        {"Drafting_arrowSize_MU: 5\nDrafting_arrowSize_MU: 3.175", "", false}, // the last setting loads
+        {"Drafting_angularSuppressZeros: SUPPRESSLEADINGZEROS", "Drafting_angularSuppressZeros: suppressLeadingZeros",
+         false},
+        {"Drafting_angularSuppressZeros: everyZero", "", false}, // refused: the built-in value loads
+        {"Drafting_angularSuppressZeros: everyZero", "Drafting_angularSuppressZeros: suppressLeadingZeros", true},
+        // What the template writes for a built-in value no file can carry.
+        {"DFM_AdvisorStandardsVersionLine2: Production Use", "", false},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory left;
+        ScratchDirectory right;
+        lay_files(left.path(), c.left + "\n");
+        lay_files(right.path(), c.right + "\n");
+        Outcome run = run_tool({"diff", left.path().string(), right.path().string()});
+        EXPECT_EQ(run.status, c.differ ? 1 : 0) << c.left << " | " << c.right << "\n" << run.out << run.err;
+    }
+    ScratchDirectory left;
+    ScratchDirectory right;
+    lay_files(left.path(), "Drafting_angularSuppressZeros: everyZero\n");
+    lay_files(right.path(), "Drafting_angularSuppressZeros: suppressLeadingZeros\n");
+    Outcome refused = run_tool({"diff", left.path().string(), right.path().string()});
+    EXPECT_EQ(lines_of(refused.out).at(0), "Drafting_angularSuppressZeros: everyZero (" +
+                                               (left.path() / "main.dft").string() +
+                                               ", line 1; refused: built-in displayZeros) -> suppressLeadingZeros (" +
+                                               (right.path() / "main.dft").string() + ", line 1)");
+}
+
+TEST(DiffCommand, ListsNamesNoTableDeclaresApart)
+{
+    ScratchDirectory left;
+    ScratchDirectory right;
+    lay_files(left.path(), "Draftng_arrowSize_EU: 1\nQK_plotNodeName: node1\n");
+    lay_files(right.path(), "QK_plotNodeName: node1\nundeclaredFlag: on\n");
+    std::string leftMain = (left.path() / "main.dft").string();
+    std::string rightMain = (right.path() / "main.dft").string();
+    Outcome run = run_tool({"diff", left.path().string(), right.path().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "No default differs.\n\nNames no table declares (no default receives them):\n"
+                       "Draftng_arrowSize_EU: 1 (" +
+                           leftMain +
+                           ", line 1) -> (not set)\n"
+                           "QK_plotNodeName: node1 (the same on both sides)\n"
+                           "undeclaredFlag: (not set) -> on (" +
+                           rightMain +
+                           ", line 2)\n"
+                           "3 names no table declares, 2 differ.\n");
+
+    lay_files(right.path(), "QK_plotNodeName: node1\nDraftng_arrowSize_EU: 1\n");
+    Outcome same = run_tool({"diff", left.path().string(), right.path().string(), "--format", "json"});
+    EXPECT_EQ(same.status, 0) << "undeclared names set alike are no difference";
+    Json report = Json::parse(same.out);
+    EXPECT_EQ(report["undeclared"].size(), 2u);
+    EXPECT_EQ(report["undeclared"][0]["same"], true);
+    EXPECT_EQ(report["undeclared"][0]["b"]["line"], 2);
+}
+
+// The sites are read without loading: the result must be what loading gives,
+// which "changed" reports from the engine.
+TEST(DiffCommand, AgreesWithChangedAgainstBuiltInValues)
+{
+    Outcome diff = run_tool({"diff", kExamples.string(), kBasic.string(), "--format", "json"});
+    Outcome changed = run_tool(with_defaults({"changed", "--format", "json"}));
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    const Json differences = Json::parse(diff.out);
+    const Json changes = Json::parse(changed.out);
+    std::vector<std::string> differ;
+    for (const Json& difference : differences["differ"])
+        differ.push_back(difference["name"]);
+    std::vector<std::string> fromChanged;
+    for (const Json& change : changes["changed"])
+        fromChanged.push_back(change["name"]);
+    EXPECT_EQ(differ, fromChanged);
+    EXPECT_FALSE(differ.empty());
+}
+
+TEST(DiffCommand, ASiteThatCannotBeReadIsAnError)
+{
+    ScratchDirectory partial;
+    write_file(partial.path() / "main.dft", "");
+    ScratchDirectory directoryFile;
+    lay_files(directoryFile.path(), "");
+    fs::remove(directoryFile.path() / "cam.dft");
+    fs::create_directory(directoryFile.path() / "cam.dft");
+    ScratchDirectory scratch;
+    write_file(scratch.path() / "plain", "");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{(scratch.path() / "none").string(), kBasic.string()},
+         "prefbase: " + (scratch.path() / "none").string() + ": No such file or directory\n"},
+        {{kBasic.string(), (scratch.path() / "plain").string()},
+         "prefbase: " + (scratch.path() / "plain").string() + ": Not a directory\n"},
+        {{kBasic.string(), partial.path().string()},
+         "prefbase: " + (partial.path() / "modeling.dft").string() + ": No such file or directory\n"},
+        {{directoryFile.path().string(), kBasic.string()},
+         "prefbase: " + (directoryFile.path() / "cam.dft").string() + ": Is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"diff"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        Outcome run = run_tool(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_EQ(run_tool({"diff", kBasic.string()}).status, 2) << "two sites are needed";
+}
+
+// ---- JSON from every command that prints data ------------------------------------------
+
+TEST(JsonOutput, EveryDataCommandPrintsOneObject)
+{
+    const std::string basic = kBasic.string();
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string pointer;
+        Json expected;
+    };
+    const std::vector<Case> cases = {
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/answered", "Drafting_arrowSize_EU"},
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/value", "0.3"},
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/line", 3},
+        {{"get", "Drafting_AEcharSizeMenu", "--defaults", basic}, 0, "/value", Json({"1.0", "\"2 5\"", "3"})},
+        {{"get", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/file", basic + "/main.dft"},
+        {{"get", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/refused", nullptr},
+        {{"describe", "Drafting_arrowSize"}, 0, "/defaults/1/name", "Drafting_arrowSize_MU"},
+        {{"describe", "Drafting_arrowSize_EU"}, 0, "/defaults/0/loadTarget", "acom +184"},
+        {{"describe", "Drafting_angularSuppressZeros"}, 0, "/defaults/0/keywords/0/keyword", "displayZeros"},
+        {{"describe", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/defaults/0/setBy/line", 4},
+        {{"describe", "undeclaredFlag", "--defaults", basic}, 0, "/defaults/0/declared", false},
+        {{"list", "model"}, 0, "/defaults/0/module", "Model"},
+        {{"lint", "--defaults", basic}, 1, "/findings/1/name", "undeclaredFlag"},
+        {{"changed", "--defaults", basic}, 0, "/changed/2/name", "Drafting_arrowSize_EU"},
+        {{"validate", "--defaults", basic}, 1, "/outcome", "warnings"},
+        {{"search", "hole", "tip"}, 0, "/hits/0/rank", "whole-word"},
+        {{"diff", basic, basic}, 0, "/total", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        Outcome run = run_tool(arguments);
+        std::string shown = ::testing::PrintToString(arguments);
+        EXPECT_EQ(run.status, c.status) << shown << run.err;
+        Json report = Json::parse(run.out, nullptr, false);
+        ASSERT_TRUE(report.is_object()) << shown << run.out;
+        EXPECT_EQ(report.value(Json::json_pointer(c.pointer), Json()), c.expected) << shown << run.out;
+    }
+}
+
+TEST(JsonOutput, AnUnknownNameGivesNoJsonAndTheReasonOnStandardError)
+{
+    for (const char* command : {"get", "describe"}) {
+        Outcome run = run_tool(with_defaults({command, "Drafting_arowSize", "--format", "json"}));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("no such default; did you mean"), std::string::npos) << run.err;
+    }
+}
+
+// ---- Module names in any case -------------------------------------------------------------
+
+TEST(ModuleArguments, TakeAnyCase)
+{
+    std::vector<std::string> listed = lines_of(run_tool({"list", "dRaFtInG"}).out);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(lines_of(run_tool({"list", "Drafting"}).out), listed);
+    EXPECT_NE(run_tool({"template", "dfm"}).out.find("! ---- DFM: "), std::string::npos);
+    EXPECT_EQ(run_tool({"search", "arrowsize", "--module", "AXS"}).out.rfind("Axs_arrowSize", 0), 0u);
+    Outcome unknown = run_tool({"list", "nosuch"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no module nosuch (one of: DFM, QK,"), std::string::npos) << unknown.err;
+}
+
+} // namespace
