@@ -56,6 +56,7 @@ void register_reader_benchmarks();
 void register_startup_benchmarks();
 void register_query_benchmarks();
 void register_memory_benchmarks();
+void register_lint_benchmarks();
 
 // Run as `prefbase_bench --child=engine|empty` by the memory measurement: a
 // process that starts the engine, or one that does nothing.

@@ -25,11 +25,12 @@ public:
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type != Run::RT_Iteration && !median)
                 continue;
-            // Processor seconds per iteration (the start-up children time
-            // their own processor time manually): on a busy machine wall time
-            // mostly measures the other processes.
-            double accumulated = run.run_name.function_name.rfind("startup/", 0) == 0 ? run.real_accumulated_time
-                                                                                      : run.cpu_accumulated_time;
+            // Processor seconds per iteration (the start-up children and the
+            // lint runs time their own processor time manually): on a busy
+            // machine wall time mostly measures the other processes.
+            const std::string& function = run.run_name.function_name;
+            bool manual = function.rfind("startup/", 0) == 0 || function.rfind("lint/", 0) == 0;
+            double accumulated = manual ? run.real_accumulated_time : run.cpu_accumulated_time;
             double seconds = accumulated / static_cast<double>(run.iterations);
             const std::string& name = run.run_name.function_name;
             if (median || medians_.count(name) == 0)
@@ -85,13 +86,13 @@ void print_table(const RatioReporter& results)
         row("reader throughput", format("%.0f MB/s", megabytes / ours), format("inih %.0f MB/s", megabytes / inih),
             inih / ours, ">= 1.5", inih / ours >= 1.5);
         row("  (floor)", format("%.0f MB/s", megabytes / ours), format("floor %.0f MB/s", megabytes / floor),
-            floor / ours, "-", true);
+            floor / ours, ">= 0.6", floor / ours >= 0.6);
     }
     if (results.has("startup/prefbase") && results.has("startup/map")) {
         double ours = results.seconds("startup/prefbase");
         double map = results.seconds("startup/map");
-        row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 2",
-            ours / map <= 2);
+        row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 1",
+            ours / map <= 1);
     }
     if (results.has("startup/drafting_only") && results.has("startup/prefbase")) {
         double drafting = results.seconds("startup/drafting_only") / results.counter("startup/drafting_only:defaults");
@@ -106,15 +107,23 @@ void print_table(const RatioReporter& results)
         double ours = results.seconds("query/prefbase") / queries;
         double map = results.seconds("query/map") / queries;
         row("typed queries", format("%.0f ns/query", ours * 1e9), format("map %.0f ns/query", map * 1e9), ours / map,
-            "<= 2", ours / map <= 2);
+            "<= 1", ours / map <= 1);
     }
     double extra = results.counter("memory/startup:extra_KiB");
     if (extra >= 0) {
         double empty = results.counter("memory/startup:empty_KiB");
         double engine = results.counter("memory/startup:engine_KiB");
         row("peak RSS of start-up", format("%.0f KiB", engine), format("empty %.0f KiB", empty), engine / empty,
-            "+8 MB", extra <= 8 * 1024);
+            "+2 MB", extra <= 2 * 1024);
         std::printf("(start-up adds %.0f KiB of peak resident memory)\n", extra);
+    }
+    if (results.has("lint/prefbase") && results.has("lint/all_pairs")) {
+        double ours = results.seconds("lint/prefbase");
+        double allPairs = results.seconds("lint/all_pairs");
+        row("lint, 2000 names", format("%.0f ms", ours * 1e3), format("all pairs %.0f ms", allPairs * 1e3),
+            allPairs / ours, "< 1 s", ours < 1.0);
+        std::printf("(prefbase lint, the whole run, against every name compared with every declared name by full "
+                    "edit distance, measured on 40 names: times faster)\n");
     }
 }
 
@@ -131,6 +140,7 @@ int main(int argc, char** argv)
     prefbase::bench::register_startup_benchmarks();
     prefbase::bench::register_query_benchmarks();
     prefbase::bench::register_memory_benchmarks();
+    prefbase::bench::register_lint_benchmarks();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     print_table(reporter);

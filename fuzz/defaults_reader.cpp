@@ -2,14 +2,18 @@
 // yields must keep the reader's promises to the loader: names of at most 80
 // characters drawn from letters, digits, "_" and "-"; values without
 // trailing white space, line breaks or comment marks; line numbers that
-// never go back and never pass the file's last line.
+// never go back and never pass the file's last line. The reader takes
+// plain lines whole; read again a character at a time, the file must give
+// the same pairs, lines and dropped text.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "fuzz/fuzz_support.h"
 #include "prefbase/defaults_file.h"
+#include "prefbase/engine/reader_internal.h"
 
 namespace {
 
@@ -33,16 +37,21 @@ void check_value(const char* value)
     require(std::strpbrk(value, "\r\n!") == nullptr, "value holds a line break or a comment mark");
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// Everything one reading of the file yields, in order, as text.
+void note_dropped(const prefbase::engine::DroppedText& dropped, void* context)
 {
-    static prefbase::fuzz::MemoryFile file;
-    file.write(data, size);
-    int lastLine = 1 + static_cast<int>(std::count(data, data + size, '\n'));
+    auto& seen = *static_cast<std::string*>(context);
+    seen += "dropped " + std::to_string(static_cast<int>(dropped.kind)) + " " + std::to_string(dropped.line) + " " +
+            dropped.text + "\n";
+}
 
+// Reads the file through, checking each pair; gives what it read.
+std::string read_through(const char* path, size_t size, int lastLine)
+{
+    std::string seen;
+    prefbase::engine::set_dropped_text_observer(note_dropped, &seen);
     FILE* stream = nullptr;
-    require(cdUIopenDatabase(file.path(), &stream), "the file does not open");
+    require(cdUIopenDatabase(path, &stream), "the file does not open");
     char* name = nullptr;
     char* value = nullptr;
     int previousLine = 1;
@@ -56,8 +65,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(line >= previousLine, "line number went back");
         require(line <= lastLine, "line number past the last line");
         previousLine = line;
+        seen += std::to_string(line) + " " + name + ": " + value + "\n";
     }
     require(*name == '\0' && *value == '\0', "no pair, but texts not empty");
     cdUIcloseDatabase(stream);
+    prefbase::engine::set_dropped_text_observer(nullptr, nullptr);
+    return seen;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static prefbase::fuzz::MemoryFile file;
+    file.write(data, size);
+    int lastLine = 1 + static_cast<int>(std::count(data, data + size, '\n'));
+
+    prefbase::engine::read_plain_lines_whole(true);
+    std::string whole = read_through(file.path(), size, lastLine);
+    prefbase::engine::read_plain_lines_whole(false);
+    std::string characters = read_through(file.path(), size, lastLine);
+    prefbase::engine::read_plain_lines_whole(true);
+    require(whole == characters, "plain lines taken whole read differently");
     return 0;
 }

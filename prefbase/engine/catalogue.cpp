@@ -155,58 +155,124 @@ CD_definition_s* search_tables(const CD_module_s* module, const char* name)
 }
 
 // ---- Name index -----------------------------------------------------------
-// Every query and every loaded pair looks a name up, so each declared module
-// keeps, beside its sorted tables, a hash index that gives exactly what
-// search_tables gives. It answers only while the module's tables are the
-// ones it was built from: a changed table pointer or count, or any table
-// installed or sorted since, rebuilds it. New, whose tables change with every
-// undeclared name, is always searched.
-class NameIndex {
+// Every query and every loaded pair looks a full name up, so the declared
+// modules share one hash index of their full names ("Module_name"), which
+// gives exactly what splitting the name at its first underscore, finding the
+// module and searching its tables gives. The full name is hashed in one
+// pass, without splitting it or finding the module first.
+//
+// A module's part of the index answers only while the module's tables are
+// the ones it was built from: a hit is checked against its module, a miss
+// against the module the name names, and a changed table pointer or count,
+// or any table installed or sorted since, rebuilds the index. New, whose
+// tables change with every undeclared name, is not indexed.
+class CatalogueIndex {
 public:
-    // `name` holds no NUL byte.
-    CD_definition_s* find(const CD_module_s& module, std::string_view name)
+    struct Hit {
+        CD_definition_s* definition = nullptr;
+        int module = -1;
+    };
+
+    // What a lookup tells of the module that the name names.
+    enum class Answer {
+        Holds,     // an indexed module: the hit, or no declared default
+        NoModule,  // no module of the catalogue
+        Unindexed, // a module that the caller searches without the index
+    };
+
+    // Looks up a full name in the declared modules.
+    Hit find(std::string_view fullName, Answer& answer)
     {
-        if (!current(module))
-            rebuild(module);
-        uint64_t hash = hash_of(name);
+        answer = Answer::Holds;
+        if (!built_)
+            rebuild();
+        uint64_t hash = hash_of(fullName);
         for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.definition == nullptr)
-                return nullptr;
-            if (slot.hash == hash && slot.length == name.size() &&
-                std::memcmp(name_of(*slot.definition), name.data(), name.size()) == 0)
-                return slot.definition;
+            if (slot.entry == kEmpty)
+                break;
+            if (slot.tag == tag_of(hash) && matches(slot.entry, fullName)) {
+                const Entry& entry = entries_[slot.entry];
+                if (current(entry.module))
+                    return {entry.definition, entry.module};
+                rebuild();
+                return find(fullName, answer);
+            }
         }
+        // A miss holds only for the module that the name names, as it is now.
+        int module = module_of(fullName);
+        if (module < 0 || !indexed_[module]) {
+            answer = module < 0 ? Answer::NoModule : Answer::Unindexed;
+            return {.module = module};
+        }
+        if (!current(module)) {
+            rebuild();
+            return find(fullName, answer);
+        }
+        return {};
     }
 
     // Called whenever a table is sorted in place or installed.
     static void tables_changed() { ++s_generation; }
 
-private:
-    struct Slot {
-        uint64_t hash = 0;
-        size_t length = 0;
-        CD_definition_s* definition = nullptr;
-    };
+    // The catalogue position of the module whose name ends before the first
+    // underscore of `fullName`, or -1.
+    static int module_of(std::string_view fullName);
 
-    // Eight bytes at a time: names are a few dozen characters long and every
-    // lookup hashes one.
+private:
+    // The index is small, since start-up faults in every page of it: a slot
+    // is four bytes, the tag of the name's hash and the number of its entry.
+    struct Slot {
+        uint16_t tag = 0;
+        uint16_t entry = kEmpty;
+    };
+    struct Entry {
+        CD_definition_s* definition;
+        int32_t module;
+        uint32_t nameLength; // of the descriptor's name
+    };
+    static constexpr uint16_t kEmpty = UINT16_MAX;
+    static constexpr size_t kMostEntries = kEmpty;
+
+    // The hash's high bits; its low bits place the slot.
+    static uint16_t tag_of(uint64_t hash) { return static_cast<uint16_t>(hash >> 48); }
+
+    // Eight bytes at a time, each word multiplied on its own so that the
+    // products overlap: names are a few dozen characters long and every
+    // lookup hashes one. The last word overlaps the one before it.
     static uint64_t hash_of(std::string_view name)
     {
         constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-        uint64_t hash = name.size() * kMultiplier;
-        size_t i = 0;
-        for (; i + 8 <= name.size(); i += 8) {
-            uint64_t word;
-            std::memcpy(&word, name.data() + i, 8);
-            hash = (hash ^ word) * kMultiplier;
-            hash ^= hash >> 32;
+        constexpr uint64_t kSeed = 0xD6E8FEB86659FD93ull;
+        const char* bytes = name.data();
+        size_t size = name.size();
+        uint64_t sum = size * kSeed;
+        if (size >= 8) {
+            uint64_t seed = kSeed;
+            for (size_t i = 0; i + 8 < size; i += 8, seed += kMultiplier)
+                sum += mix(word_at(bytes + i) ^ seed, kMultiplier);
+            sum += mix(word_at(bytes + size - 8) ^ seed, kMultiplier);
+        } else {
+            uint64_t tail = 0;
+            for (size_t i = 0; i < size; ++i)
+                tail |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+            sum += mix(tail ^ kSeed, kMultiplier);
         }
-        uint64_t tail = 0;
-        for (size_t shift = 0; i < name.size(); ++i, shift += 8)
-            tail |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << shift;
-        hash = (hash ^ tail) * kMultiplier;
-        return hash ^ (hash >> 29);
+        return mix(sum, kSeed);
+    }
+
+    static uint64_t word_at(const char* bytes)
+    {
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        return word;
+    }
+
+    // The two halves of the 128-bit product folded together.
+    static uint64_t mix(uint64_t left, uint64_t right)
+    {
+        unsigned __int128 product = static_cast<unsigned __int128>(left) * right;
+        return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
     }
 
     // A null name compares as the empty text.
@@ -215,72 +281,110 @@ private:
         return definition.name ? definition.name : "";
     }
 
-    bool current(const CD_module_s& module) const
+    // The full name of an entry is its module's name, "_" and its
+    // descriptor's name.
+    bool matches(uint16_t number, std::string_view fullName) const
     {
-        return generation_ == s_generation && std::equal(tables_, tables_ + 3, module.tables) &&
-               std::equal(counts_, counts_ + 3, module.counts);
+        const Entry& entry = entries_[number];
+        size_t moduleLength = moduleLengths_[entry.module];
+        if (fullName.size() <= moduleLength || fullName[moduleLength] != '_' ||
+            std::memcmp(fullName.data(), g_catalogue[entry.module].name, moduleLength) != 0)
+            return false;
+        std::string_view rest = fullName.substr(moduleLength + 1);
+        return rest.size() == entry.nameLength && std::memcmp(name_of(*entry.definition), rest.data(), rest.size()) == 0;
     }
 
-    void rebuild(const CD_module_s& module)
+    bool current(int module) const
     {
-        std::copy(module.tables, module.tables + 3, tables_);
-        std::copy(module.counts, module.counts + 3, counts_);
+        const CD_module_s& record = g_catalogue[module];
+        return generation_ == s_generation && std::equal(tables_[module], tables_[module] + 3, record.tables) &&
+               std::equal(counts_[module], counts_[module] + 3, record.counts);
+    }
+
+    // Which modules the index holds: the declared ones searched by the
+    // generic find, each under the first module of its name. A name with an
+    // underscore in it could never be the part before a full name's first
+    // underscore.
+    bool indexable(int module) const
+    {
+        const CD_module_s& record = g_catalogue[module];
+        if (module == kNewModule || record.find != find_in_module || record.name[0] == '\0' ||
+            std::strchr(record.name, '_') != nullptr)
+            return false;
+        return module_of(std::string(record.name) + "_") == module;
+    }
+
+    void rebuild()
+    {
         generation_ = s_generation;
         size_t total = 0;
-        for (int slot = 0; slot < 3; ++slot)
-            total += module.tables[slot] ? static_cast<size_t>(std::max(module.counts[slot], 0)) : 0;
+        for (int module = 0; module < kModuleCount; ++module) {
+            std::copy(g_catalogue[module].tables, g_catalogue[module].tables + 3, tables_[module]);
+            std::copy(g_catalogue[module].counts, g_catalogue[module].counts + 3, counts_[module]);
+            indexed_[module] = indexable(module);
+            moduleLengths_[module] = strnlen(g_catalogue[module].name, sizeof g_catalogue[module].name);
+            for (int slot = 0; indexed_[module] && slot < 3; ++slot)
+                total += g_catalogue[module].tables[slot] ? static_cast<size_t>(std::max(counts_[module][slot], 0)) : 0;
+        }
+        // At most half full: a miss (a unit fallback's first try, an
+        // unknown name) probes a few slots only.
         size_t size = 8;
         while (size < 2 * total)
             size *= 2;
         slots_.assign(size, Slot{});
         mask_ = size - 1;
+        entries_.clear();
+        entries_.reserve(std::min(total, kMostEntries));
         // In search order, keeping the first of equal names.
-        for (int slot = 0; slot < 3; ++slot)
-            for (int i = 0; module.tables[slot] && i < module.counts[slot]; ++i)
-                insert(&module.tables[slot][i]);
+        std::string fullName;
+        for (int module = 0; module < kModuleCount; ++module) {
+            fullName.assign(g_catalogue[module].name, moduleLengths_[module]).push_back('_');
+            for (int slot = 0; indexed_[module] && slot < 3; ++slot)
+                for (int i = 0; g_catalogue[module].tables[slot] && i < counts_[module][slot]; ++i) {
+                    CD_definition_s* definition = &g_catalogue[module].tables[slot][i];
+                    fullName.resize(moduleLengths_[module] + 1);
+                    fullName.append(name_of(*definition));
+                    insert(fullName, module, definition);
+                }
+        }
+        built_ = true;
     }
 
-    void insert(CD_definition_s* definition)
+    void insert(std::string_view fullName, int module, CD_definition_s* definition)
     {
-        std::string_view name = name_of(*definition);
-        uint64_t hash = hash_of(name);
+        uint64_t hash = hash_of(fullName);
         size_t i = hash & mask_;
-        for (; slots_[i].definition != nullptr; i = (i + 1) & mask_)
-            if (slots_[i].hash == hash && name_of(*slots_[i].definition) == name)
+        for (; slots_[i].entry != kEmpty; i = (i + 1) & mask_)
+            if (slots_[i].tag == tag_of(hash) && matches(slots_[i].entry, fullName))
                 return;
-        slots_[i] = {hash, name.size(), definition};
+        // Past the entries a slot can number, a module is left to the
+        // tables' search: a miss of it is not trusted.
+        if (entries_.size() >= kMostEntries) {
+            indexed_[module] = false;
+            return;
+        }
+        slots_[i] = {tag_of(hash), static_cast<uint16_t>(entries_.size())};
+        size_t nameLength = fullName.size() - moduleLengths_[module] - 1;
+        entries_.push_back({definition, module, static_cast<uint32_t>(nameLength)});
     }
 
     static inline unsigned s_generation = 1;
+    bool built_ = false;
     unsigned generation_ = 0;
-    CD_definition_s* tables_[3] = {};
-    int32_t counts_[3] = {};
+    CD_definition_s* tables_[kModuleCount][3] = {};
+    int32_t counts_[kModuleCount][3] = {};
+    bool indexed_[kModuleCount] = {};
+    size_t moduleLengths_[kModuleCount] = {};
     std::vector<Slot> slots_;
+    std::vector<Entry> entries_;
     size_t mask_ = 0;
 };
 
-NameIndex g_indexes[kModuleCount];
-
-// The index of a declared module of the catalogue, or null for New and for
-// module records that are not in the catalogue.
-NameIndex* index_of(const CD_module_s* module)
-{
-    auto address = reinterpret_cast<uintptr_t>(module);
-    auto first = reinterpret_cast<uintptr_t>(&g_catalogue[kNewModule + 1]);
-    auto end = reinterpret_cast<uintptr_t>(&g_catalogue[kModuleCount]);
-    if (address < first || address >= end || (address - first) % sizeof(CD_module_s) != 0)
-        return nullptr;
-    return &g_indexes[kNewModule + 1 + (address - first) / sizeof(CD_module_s)];
-}
+CatalogueIndex g_index;
 
 } // namespace
 
-CD_definition_s* find_in_module(CD_module_s* module, const char* name)
-{
-    if (NameIndex* index = index_of(module))
-        return index->find(*module, name ? name : "");
-    return search_tables(module, name);
-}
+CD_definition_s* find_in_module(CD_module_s* module, const char* name) { return search_tables(module, name); }
 
 namespace {
 
@@ -322,52 +426,99 @@ bool is_module(const CD_module_s& module, std::string_view modulePart)
     return true;
 }
 
-// The catalogue position of the module of that name, or -1. Module names
-// are unique, and names of one module tend to come together, so the module
-// of the last match is tried before the pass over the catalogue.
-int module_index(std::string_view modulePart)
+// The catalogue positions of the modules by name. Module names are unique
+// and fixed, so the table is built once, on first use; each lookup probes a
+// slot or two instead of comparing every module's name.
+class ModuleTable {
+public:
+    // The catalogue position of the module of that name, or -1.
+    int find(std::string_view modulePart)
+    {
+        if (!built_)
+            build();
+        if (modulePart.empty())
+            return -1;
+        for (size_t i = slot_of(modulePart);; i = (i + 1) % kSlots) {
+            int position = slots_[i];
+            if (position < 0 || is_module(g_catalogue[position], modulePart))
+                return position;
+        }
+    }
+
+private:
+    // Twice the number of modules and more: probes stay short.
+    static constexpr size_t kSlots = 64;
+    static_assert(kSlots >= 2 * (kModuleCount + 1));
+
+    static size_t slot_of(std::string_view part)
+    {
+        auto first = static_cast<unsigned char>(part.front());
+        auto last = static_cast<unsigned char>(part.back());
+        return (part.size() * 31 + first * 7 + last) % kSlots;
+    }
+
+    void build()
+    {
+        std::fill(std::begin(slots_), std::end(slots_), -1);
+        for (int position = 0; g_catalogue[position].name[0] != '\0'; ++position) {
+            size_t i = slot_of(g_catalogue[position].name);
+            while (slots_[i] >= 0)
+                i = (i + 1) % kSlots;
+            slots_[i] = static_cast<int8_t>(position);
+        }
+        built_ = true;
+    }
+
+    bool built_ = false;
+    int8_t slots_[kSlots] = {};
+};
+
+ModuleTable g_moduleTable;
+
+// The position of the first `c` in `text`, or its size.
+size_t first_of(std::string_view text, char c)
 {
-    static int last = kNewModule;
-    if (is_module(g_catalogue[last], modulePart))
-        return last;
-    for (int index = 0; g_catalogue[index].name[0] != '\0'; ++index)
-        if (is_module(g_catalogue[index], modulePart))
-            return last = index;
-    return -1;
+    const void* found = std::memchr(text.data(), c, text.size());
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+
+int CatalogueIndex::module_of(std::string_view fullName)
+{
+    size_t underscore = first_of(fullName, '_');
+    return underscore < fullName.size() ? g_moduleTable.find(fullName.substr(0, underscore)) : -1;
 }
 
 } // namespace
 
 Found find_default(std::string_view fullName)
 {
-    std::string_view modulePart = "New";
-    std::string_view rest = fullName;
-    if (size_t underscore = fullName.find('_'); underscore != std::string_view::npos) {
-        modulePart = fullName.substr(0, underscore);
-        rest = fullName.substr(underscore + 1);
+    // A name ends at its first NUL byte, as the C text it came from.
+    if (size_t terminator = first_of(fullName, '\0'); terminator < fullName.size())
+        fullName = fullName.substr(0, terminator);
+    return find_c_default(fullName);
+}
+
+Found find_c_default(std::string_view fullName)
+{
+    CatalogueIndex::Answer answer = CatalogueIndex::Answer::Holds;
+    CatalogueIndex::Hit hit = g_index.find(fullName, answer);
+    if (hit.definition)
+        return {hit.definition, hit.module};
+    if (answer == CatalogueIndex::Answer::Unindexed) {
+        // Names are held whole, so the search key is a terminated copy of the rest.
+        CD_module_s& module = g_catalogue[hit.module];
+        SearchKey key(fullName.substr(std::strlen(module.name) + 1));
+        if (CD_definition_s* found = module.find(&module, key.c_str()))
+            return {found, hit.module};
     }
-    if (int index = module_index(modulePart); index >= 0) {
-        CD_module_s& module = g_catalogue[index];
-        if (NameIndex* nameIndex = module.find == find_in_module ? index_of(&module) : nullptr) {
-            // A name ends at its first NUL byte, as the C text it came from.
-            CD_definition_s* hit = nameIndex->find(module, rest);
-            if (hit == nullptr && std::memchr(rest.data(), '\0', rest.size()) != nullptr)
-                hit = nameIndex->find(module, rest.substr(0, strnlen(rest.data(), rest.size())));
-            if (hit)
-                return {hit, index};
-        } else {
-            // Names are held whole, so the search key is a terminated copy of the rest.
-            SearchKey key(rest);
-            if (CD_definition_s* hit = module.find(&module, key.c_str()))
-                return {hit, index};
-        }
-    }
+    // A name without an underscore, or of no module, is New's if anyone's.
     CD_module_s& newModule = g_catalogue[kNewModule];
     if (newModule.counts[0] == 0 && newModule.counts[1] == 0 && newModule.counts[2] == 0)
         return {}; // nothing undeclared was set
     SearchKey whole(fullName);
-    if (CD_definition_s* hit = newModule.find(&newModule, whole.c_str()))
-        return {hit, kNewModule};
+    if (CD_definition_s* found = newModule.find(&newModule, whole.c_str()))
+        return {found, kNewModule};
     return {};
 }
 
@@ -402,7 +553,7 @@ void reset_definitions(CD_definition_s* table, int count)
 
 void sort_definitions(CD_definition_s* table, int count)
 {
-    NameIndex::tables_changed();
+    CatalogueIndex::tables_changed();
     auto byName = [](const CD_definition_s& left, const CD_definition_s& right) {
         return compare_names(left.name, right.name) < 0;
     };
@@ -415,6 +566,12 @@ void install_table(CD_module_s* module, int slot, CD_definition_s* table, int co
 {
     reset_definitions(table, count);
     sort_definitions(table, count);
+    install_fresh_table(module, slot, table, count);
+}
+
+void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, int count)
+{
+    CatalogueIndex::tables_changed();
     module->tables[slot] = table;
     module->counts[slot] = count;
 }

@@ -22,6 +22,8 @@ struct Found {
     int module = -1;
 };
 Found find_default(std::string_view fullName);
+// The same for a name that holds no NUL byte (measured as a C text).
+Found find_c_default(std::string_view fullName);
 
 // The generic find of every module: binary search over its three tables.
 CD_definition_s* find_in_module(CD_module_s* module, const char* name);

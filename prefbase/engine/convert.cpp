@@ -218,8 +218,11 @@ void store_text(CD_definition_s& definition, const char* text)
         definition.value[0] = '\0';
     } else {
         std::memcpy(definition.value, text, length + 1);
-        SM_free(definition.longValue);
-        definition.longValue = nullptr;
+        // Most defaults never held a long value: no call to free nothing.
+        if (definition.longValue != nullptr) {
+            SM_free(definition.longValue);
+            definition.longValue = nullptr;
+        }
     }
 }
 

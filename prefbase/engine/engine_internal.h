@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prefbase/catalogue.h"
@@ -27,6 +28,13 @@ void generic_validate(CD_module_s* module);
 // The typed lookup of one exact full name: 1 from the files or the
 // preference manager, -1 built-in value, 0 unknown, mismatch or no value.
 int typed_lookup(const char* fullName, int type, void* out);
+// The same for a C text measured already: no NUL byte in the view, one
+// right after it.
+int typed_lookup(std::string_view fullName, int type, void* out);
+// Whether typed queries keep the answers of file values they converted and
+// give them again while the text is unchanged (on unless told otherwise).
+// Telling forgets every kept answer. Tests compare the two ways.
+void keep_query_answers(bool keep);
 
 // Reads from the preference manager (when it replaces the defaults files).
 int preference_typed_read(const char* fullName, int type, void* out);

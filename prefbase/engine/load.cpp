@@ -1,5 +1,6 @@
 // Writing loaded values into the targets of the modules' defaults.
 #include <string>
+#include <string_view>
 
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
@@ -29,12 +30,24 @@ bool skipped_by_unit_rule(const CD_definition_s& definition, int unitRule)
     return unitClass != 0 && unitClass != unitRule;
 }
 
-void load_definition(const CD_module_s& module, const CD_definition_s& definition, int unitRule)
+// Whether the full name "Module_name" is another platform's ("_UNX" at
+// its end), told from the descriptor's name alone: loading asks it of every
+// default, and the full name is built only for the preference manager.
+bool other_platform(const CD_module_s& module, const CD_definition_s& definition)
 {
-    std::string fullName = std::string(module.name) + "_" + (definition.name ? definition.name : "");
-    if (platform_class(fullName) == Platform::Other || skipped_by_unit_rule(definition, unitRule))
+    std::string_view name = definition.name ? definition.name : "";
+    if (name.ends_with("_UNX"))
+        return true;
+    // The module's underscore ends the suffix: "Module_UNX".
+    return name == "UNX" && module.name[0] != '\0';
+}
+
+void load_definition(const CD_module_s& module, const CD_definition_s& definition, int unitRule, bool manager)
+{
+    if (other_platform(module, definition) || skipped_by_unit_rule(definition, unitRule))
         return;
-    if (PMAN_is_enabled()) {
+    if (manager) {
+        std::string fullName = std::string(module.name) + "_" + (definition.name ? definition.name : "");
         preference_typed_read(fullName.c_str(), definition.type, definition.returnData);
         return;
     }
@@ -48,11 +61,12 @@ void load_definition(const CD_module_s& module, const CD_definition_s& definitio
 
 void generic_load(CD_module_s* module, int unitRule)
 {
+    bool manager = PMAN_is_enabled();
     for (int slot = 0; slot < 3; ++slot) {
         CD_definition_s* table = module->tables[slot];
         for (int i = 0; table && i < module->counts[slot]; ++i)
             if (table[i].returnData != nullptr)
-                load_definition(*module, table[i], unitRule);
+                load_definition(*module, table[i], unitRule, manager);
     }
     if (module->afterLoad)
         module->afterLoad(module);

@@ -18,6 +18,10 @@ inline constexpr int kNewModule = 0;
 
 // Resets and sorts `table` and makes it the module's table `slot`.
 void install_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
+// Makes `table` the module's table `slot` as it is: a table just composed in
+// name order, with no value recorded. Start-up installs every table so,
+// without another pass over the descriptors.
+void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
 
 // The position of a module record in the catalogue (0 for New), or -1 for a
 // record that is not one of the catalogue's (tests build such records).

@@ -1,9 +1,11 @@
 // Typed queries of defaults by name, with the unit-rule, platform and
 // built-in value fallbacks.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
@@ -15,33 +17,40 @@
 namespace prefbase::engine {
 namespace {
 
-// The name followed by "_MU" (rule 1) or "_EU" (rule 2), or the name itself
-// for any other rule. Built on the stack for names of the usual length:
-// every query with a unit rule or fallback builds one.
-class UnitSuffixed {
+// A queried name and its "_EU"/"_MU" variants. The name is measured once
+// and copied only when a variant is asked for, on the stack for names of
+// the usual length: every query with a unit rule or fallback asks one.
+class UnitVariants {
 public:
-    UnitSuffixed(const char* name, int unitRule)
+    explicit UnitVariants(const char* name) : name_(name), length_(std::strlen(name)) {}
+    UnitVariants(const UnitVariants&) = delete;
+    UnitVariants& operator=(const UnitVariants&) = delete;
+
+    // The name itself for any other rule. Terminated.
+    std::string_view with(int unitRule)
     {
-        const char* suffix = unitRule == CDUI_UNITS_METRIC ? "_MU" : unitRule == CDUI_UNITS_ENGLISH ? "_EU" : "";
-        size_t length = std::strlen(name);
-        size_t suffixLength = std::strlen(suffix);
-        char* text = inline_;
-        if (length + suffixLength >= sizeof inline_) {
-            long_.resize(length + suffixLength);
-            text = long_.data();
+        const char* suffix = unitRule == CDUI_UNITS_METRIC ? "_MU" : unitRule == CDUI_UNITS_ENGLISH ? "_EU" : nullptr;
+        if (suffix == nullptr)
+            return {name_, length_};
+        if (variant_ == nullptr) {
+            variant_ = inline_;
+            if (length_ + kSuffixLength >= sizeof inline_) {
+                long_.resize(length_ + kSuffixLength);
+                variant_ = long_.data();
+            }
+            std::memcpy(variant_, name_, length_);
         }
-        std::memcpy(text, name, length);
-        std::memcpy(text + length, suffix, suffixLength + 1);
-        text_ = text;
+        std::memcpy(variant_ + length_, suffix, kSuffixLength + 1);
+        return {variant_, length_ + kSuffixLength};
     }
-    UnitSuffixed(const UnitSuffixed&) = delete;
-    UnitSuffixed& operator=(const UnitSuffixed&) = delete;
-    const char* c_str() const { return text_; }
 
 private:
+    static constexpr size_t kSuffixLength = 3;
+    const char* name_;
+    size_t length_;
+    char* variant_ = nullptr;
     char inline_[128];
     std::string long_;
-    const char* text_;
 };
 
 int text_lookup(const CD_definition_s& definition, char* out)
@@ -55,42 +64,43 @@ int text_lookup(const CD_definition_s& definition, char* out)
     return CDUI_BUILT_IN;
 }
 
-using Lookup = int (*)(const char* fullName, int type, void* out);
+// `fullName` is terminated.
+using Lookup = int (*)(std::string_view fullName, int type, void* out);
 
 // The name itself, then its "_EU" and "_MU" variants; with the preference
 // manager a variant is tried only when the manager knows it.
 int lookup_with_unit_fallback(const char* name, int type, int unitRule, void* out, Lookup lookup)
 {
+    UnitVariants variants(name);
     if (unitRule == CDUI_UNITS_METRIC || unitRule == CDUI_UNITS_ENGLISH)
-        return lookup(UnitSuffixed(name, unitRule).c_str(), type, out);
-    if (int result = lookup(name, type, out))
+        return lookup(variants.with(unitRule), type, out);
+    if (int result = lookup(variants.with(CDUI_UNITS_NONE), type, out))
         return result;
     bool manager = PMAN_is_enabled();
-    UnitSuffixed english(name, CDUI_UNITS_ENGLISH);
-    if (manager && !PMAN_is_known_default(english.c_str()))
-        return CDUI_NOT_FOUND;
-    if (int result = lookup(english.c_str(), type, out))
-        return result;
-    UnitSuffixed metric(name, CDUI_UNITS_METRIC);
-    if (manager && !PMAN_is_known_default(metric.c_str()))
-        return CDUI_NOT_FOUND;
-    return lookup(metric.c_str(), type, out);
+    for (int rule : {CDUI_UNITS_ENGLISH, CDUI_UNITS_METRIC}) {
+        std::string_view variant = variants.with(rule);
+        if (manager && !PMAN_is_known_default(variant.data()))
+            return CDUI_NOT_FOUND;
+        if (int result = lookup(variant, type, out); result || rule == CDUI_UNITS_METRIC)
+            return result;
+    }
+    return CDUI_NOT_FOUND;
 }
 
-int preference_text_lookup(const char* fullName, int, void* out)
+int preference_text_lookup(std::string_view fullName, int, void* out)
 {
-    return preference_text_read(fullName, static_cast<char*>(out));
+    return preference_text_read(fullName.data(), static_cast<char*>(out));
 }
 
 // The text query of one exact full name as cdUIgetDefaultUF makes it, into
 // a string (`out` is a std::string): the files' text or the built-in one, or
 // the manager's text.
-int text_lookup_unbounded(const char* fullName, int, void* out)
+int text_lookup_unbounded(std::string_view fullName, int, void* out)
 {
     auto& text = *static_cast<std::string*>(out);
     if (PMAN_is_enabled()) {
         std::optional<std::string> read;
-        int result = preference_text(fullName, read);
+        int result = preference_text(fullName.data(), read);
         if (read)
             text = std::move(*read);
         return result;
@@ -113,17 +123,101 @@ void start_engine()
         cd_ui_initialize();
 }
 
+// ---- Kept values ----------------------------------------------------------
+// Queries run far more often than files load, and most ask a default whose
+// file text converted before. The answer of a scalar type (an int32 or a
+// double, the whole of what the query writes) is kept beside the text it
+// came from. A kept answer counts only while everything the conversion read
+// is unchanged: the descriptor, its type, its keyword list and its text,
+// compared byte for byte. So a load, an update, a set or a clear that changes
+// the text makes it stale without telling anyone, as does a direct write
+// into the descriptor.
+bool g_keepValues = true;
+
+// Texts longer than this are converted each time (values are short).
+constexpr size_t kKeptTextSize = 24;
+// Direct-mapped by descriptor address; a collision replaces the older one.
+constexpr size_t kKeptSlots = 4096;
+
+struct KeptValue {
+    const CD_definition_s* definition = nullptr;
+    const void* testData = nullptr;
+    int32_t type = -1;
+    uint32_t length = 0;
+    char text[kKeptTextSize] = {}; // terminated after `length` characters
+    union {
+        int32_t integer;
+        double real;
+    } answer = {};
+};
+
+KeptValue g_kept[kKeptSlots];
+
+bool keeps_type(int type)
+{
+    return type == QK_FINTEGER || type == QK_FREAL || type == QK_ANGLE || type == QK_VALUE || type == QK_COLOR;
+}
+
+size_t answer_size(int type) { return type == QK_FREAL || type == QK_ANGLE ? sizeof(double) : sizeof(int32_t); }
+
+KeptValue& kept_slot(const CD_definition_s& definition)
+{
+    auto address = reinterpret_cast<uintptr_t>(&definition) / sizeof(CD_definition_s);
+    return g_kept[(address ^ (address >> 12)) % kKeptSlots];
+}
+
+// The kept answer of a file value into `out`; false when there is none or
+// it is stale.
+bool kept_answer(const CD_definition_s& definition, void* out)
+{
+    const KeptValue& kept = kept_slot(definition);
+    if (kept.definition != &definition || kept.type != definition.type || kept.testData != definition.testData ||
+        definition.longValue != nullptr || definition.setCount <= 0)
+        return false;
+    for (uint32_t i = 0; i <= kept.length; ++i)
+        if (definition.value[i] != kept.text[i])
+            return false;
+    std::memcpy(out, &kept.answer, answer_size(kept.type));
+    return true;
+}
+
+// Keeps the answer that the file value of `definition` just wrote to `out`.
+void keep_answer(const CD_definition_s& definition, const void* out)
+{
+    if (!g_keepValues || !keeps_type(definition.type) || definition.longValue != nullptr)
+        return;
+    size_t length = strnlen(definition.value, kKeptTextSize);
+    if (length >= kKeptTextSize)
+        return;
+    KeptValue& kept = kept_slot(definition);
+    kept.definition = &definition;
+    kept.type = definition.type;
+    kept.testData = definition.testData;
+    kept.length = static_cast<uint32_t>(length);
+    std::memcpy(kept.text, definition.value, length + 1);
+    std::memcpy(&kept.answer, out, answer_size(definition.type));
+}
+
 } // namespace
 
-int typed_lookup(const char* fullName, int type, void* out)
+void keep_query_answers(bool keep)
+{
+    g_keepValues = keep;
+    for (KeptValue& kept : g_kept)
+        kept = KeptValue{};
+}
+
+int typed_lookup(const char* fullName, int type, void* out) { return typed_lookup(std::string_view(fullName), type, out); }
+
+int typed_lookup(std::string_view fullName, int type, void* out)
 {
     ensure_tables();
     // Load options are always answered from the catalogue.
-    if (PMAN_is_enabled() && std::strstr(fullName, "LoadOptions") == nullptr)
-        return preference_typed_read(fullName, type, out);
-    Found found = find_default(fullName);
+    if (PMAN_is_enabled() && fullName.find("LoadOptions") == std::string_view::npos)
+        return preference_typed_read(fullName.data(), type, out);
+    Found found = find_c_default(fullName);
     if (MACH__checking_level >= 1 && found.module == kNewModule)
-        ERROR_note("%s not defined in customer defaults tables\n", fullName);
+        ERROR_note("%s not defined in customer defaults tables\n", fullName.data());
     if (found.definition == nullptr)
         return CDUI_NOT_FOUND;
     CD_definition_s& definition = *found.definition;
@@ -135,8 +229,12 @@ int typed_lookup(const char* fullName, int type, void* out)
             return CDUI_NOT_FOUND;
         definition.type = type;
     }
-    if (convert_file_value(definition, out))
+    if (g_keepValues && kept_answer(definition, out))
         return CDUI_FROM_FILE;
+    if (convert_file_value(definition, out)) {
+        keep_answer(definition, out);
+        return CDUI_FROM_FILE;
+    }
     if (definition.defaultValue == nullptr || *definition.defaultValue == '\0')
         return CDUI_NOT_FOUND;
     convert(definition, definition.defaultValue, out);
@@ -153,9 +251,10 @@ size_t default_text_size(const char* name)
 {
     start_engine();
     size_t longest = 0;
+    UnitVariants variants(name);
     for (int unitRule : {CDUI_UNITS_NONE, CDUI_UNITS_ENGLISH, CDUI_UNITS_METRIC}) {
         std::string text;
-        text_lookup_unbounded(UnitSuffixed(name, unitRule).c_str(), QK_NONE, &text);
+        text_lookup_unbounded(variants.with(unitRule), QK_NONE, &text);
         longest = std::max(longest, text.size());
     }
     return longest + 1;
@@ -172,7 +271,8 @@ PREFBASE_API int cdUIgetDefault(char* name, QKUI_CD_t type, int unitRule, void* 
     if (name == nullptr || out == nullptr)
         return CDUI_NOT_FOUND;
     start_engine();
-    return lookup_with_unit_fallback(name, type, unitRule, out, typed_lookup);
+    Lookup typed = typed_lookup;
+    return lookup_with_unit_fallback(name, type, unitRule, out, typed);
 }
 
 PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out)

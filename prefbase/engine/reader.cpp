@@ -35,9 +35,15 @@
 //   line feed), also when a comment follows it; a name without a colon is
 //   lost.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "prefbase/defaults_file.h"
 #include "prefbase/engine/reader_internal.h"
@@ -247,6 +253,147 @@ void take_run(FILE* stream, State state)
     }
 }
 
+// ---- Plain lines ----------------------------------------------------------------
+// Most lines of a file are "name: value" and a line feed, with no comment,
+// escape, carriage return or byte that needs the locale. Such a line, read
+// from the state machine's start state with its line feed already in the
+// input, is taken whole: the name checked and copied, the value found
+// between the blanks after the colon and the line feed, and handed to the
+// same accept as the state machine's. Any other line goes through the state
+// machine, which gives the same pair for a plain line.
+bool g_plainLines = true;
+
+// What may stand in a plain line's name, and what ends its value's run.
+enum : unsigned char { kNameByte = 1, kValueStop = 2 };
+
+constexpr std::array<unsigned char, 256> plain_line_classes()
+{
+    std::array<unsigned char, 256> classes{};
+    for (int c = '0'; c <= '9'; ++c)
+        classes[c] |= kNameByte;
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[c] |= kNameByte, classes[c - 'a' + 'A'] |= kNameByte;
+    classes['_'] |= kNameByte;
+    classes['-'] |= kNameByte;
+    for (int c : {'!', '\\', '\r', '\0'})
+        classes[c] |= kValueStop;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kPlainClasses = plain_line_classes();
+
+bool is_plain_blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// Each scan takes sixteen bytes at a time where the bytes already read
+// allow: plain lines are most of a file, and their values often stand far
+// to the right. The scalar loops finish what is left and stand alone where
+// the vector instructions are missing.
+#ifdef __SSE2__
+using Bytes = __m128i;
+constexpr ptrdiff_t kVector = 16;
+
+Bytes load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+Bytes bytes_of(char c) { return _mm_set1_epi8(c); }
+unsigned mask_of(Bytes bits) { return static_cast<unsigned>(_mm_movemask_epi8(bits)); }
+constexpr unsigned kAllSixteen = 0xFFFF;
+#endif
+
+// The first byte at or after `p` that cannot stand in a plain line's name.
+const char* name_end(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    for (; end - p >= kVector; p += kVector) {
+        // Signed comparisons: bytes from 0x80 up are negative and in no range.
+        Bytes bytes = load(p);
+        Bytes lower = _mm_or_si128(bytes, bytes_of(0x20));
+        Bytes digit = _mm_and_si128(_mm_cmpgt_epi8(bytes, bytes_of('0' - 1)), _mm_cmplt_epi8(bytes, bytes_of('9' + 1)));
+        Bytes letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, bytes_of('a' - 1)), _mm_cmplt_epi8(lower, bytes_of('z' + 1)));
+        Bytes other = _mm_or_si128(_mm_cmpeq_epi8(bytes, bytes_of('_')), _mm_cmpeq_epi8(bytes, bytes_of('-')));
+        unsigned name = mask_of(_mm_or_si128(_mm_or_si128(digit, letter), other));
+        if (name != kAllSixteen)
+            return p + __builtin_ctz(~name & kAllSixteen);
+    }
+#endif
+    while (p < end && (kPlainClasses[static_cast<unsigned char>(*p)] & kNameByte))
+        ++p;
+    return p;
+}
+
+// The first byte at or after `p` that is no blank.
+const char* blanks_end(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    for (; end - p >= kVector; p += kVector) {
+        unsigned spaces = mask_of(_mm_cmpeq_epi8(load(p), bytes_of(' ')));
+        if (spaces != kAllSixteen) {
+            p += __builtin_ctz(~spaces & kAllSixteen);
+            break;
+        }
+    }
+#endif
+    while (p < end && is_plain_blank(*p))
+        ++p;
+    return p;
+}
+
+// The first byte at or after `p` that ends a value's run or its line: a
+// line feed, "!", "\", a carriage return or NUL.
+const char* value_end(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    for (; end - p >= kVector; p += kVector) {
+        Bytes bytes = load(p);
+        Bytes stops = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, bytes_of('\n')), _mm_cmpeq_epi8(bytes, bytes_of('!'))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, bytes_of('\\')), _mm_cmpeq_epi8(bytes, bytes_of('\r'))),
+                         _mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+        if (unsigned found = mask_of(stops))
+            return p + __builtin_ctz(found);
+    }
+#endif
+    while (p < end && *p != '\n' && !(kPlainClasses[static_cast<unsigned char>(*p)] & kValueStop))
+        ++p;
+    return p;
+}
+
+// Takes the plain line at the reader's position into the name and value
+// buffers; false, with nothing taken, when it is not one.
+bool take_plain_line(FILE* stream)
+{
+    if (!g_plainLines || g_reader.inputStream != stream)
+        return false;
+    const char* begin = input_begin();
+    const char* end = input_end();
+    // A name starts with a letter or digit: "_" and "-" only continue one.
+    if (begin == end || !(kPlainClasses[static_cast<unsigned char>(*begin)] & kNameByte) || *begin == '_' ||
+        *begin == '-')
+        return false;
+    const char* colon = name_end(begin, end);
+    size_t nameLength = static_cast<size_t>(colon - begin);
+    if (colon == end || *colon != ':' || nameLength > static_cast<size_t>(kNameLimit))
+        return false;
+    const char* value = blanks_end(colon + 1, end);
+    // A blank the locale knows beyond ASCII is the state machine's to skip.
+    if (value == end || static_cast<unsigned char>(*value) >= 0x80)
+        return false;
+    const char* lineFeed = value_end(value, end);
+    if (lineFeed == end || *lineFeed != '\n')
+        return false;
+    std::memcpy(g_reader.name, begin, nameLength);
+    g_reader.name[nameLength] = '\0';
+    g_reader.namePosition = static_cast<int>(nameLength);
+    // No NUL byte, so what accept would cut at the first one is all there is.
+    size_t valueLength = static_cast<size_t>(lineFeed - value);
+    while (valueLength > 0 && is_white_space(static_cast<unsigned char>(value[valueLength - 1])))
+        --valueLength;
+    g_reader.valueLength = 0;
+    append_values(value, valueLength);
+    g_reader.value[valueLength] = '\0';
+    g_reader.recordedLine = g_reader.lineCounter++;
+    consume_to(lineFeed + 1);
+    return true;
+}
+
 void append_name(char c)
 {
     g_reader.name[g_reader.namePosition] = c;
@@ -302,6 +449,8 @@ bool read_pair(FILE* stream)
     g_reader.valueLength = 0;
 
     while (true) {
+        if (state == State::Start && take_plain_line(stream))
+            return true;
         take_run(stream, state);
         int c = next_character(stream);
         if (c == EOF) {
@@ -411,6 +560,8 @@ bool read_pair(FILE* stream)
 } // namespace
 
 CD_default_file_s* default_files() { return g_defaultFiles; }
+
+void read_plain_lines_whole(bool whole) { g_plainLines = whole; }
 
 void set_dropped_text_observer(DroppedTextObserver observer, void* context)
 {

@@ -16,6 +16,12 @@ CD_default_file_s* default_files();
 // and closed with cdUIcloseDatabase.
 void start_reading(FILE* stream);
 
+// Whether the reader takes a plain "name: value" line whole before the
+// state machine reads it a character at a time (on unless told otherwise).
+// Both ways give the same pairs, lines and dropped text; the fuzz target and
+// the tests compare them.
+void read_plain_lines_whole(bool whole);
+
 // What the reader drops without a pair: a name whose line (or the file)
 // ended without a colon, or a character that can start no entry.
 struct DroppedText {

@@ -95,7 +95,7 @@ PREFBASE_API void cdUIupdate(char* name, char* value, int line)
         return;
     ensure_tables();
     g_recorded = true;
-    Found found = find_default(name);
+    Found found = find_c_default(name);
     if (found.definition == nullptr) {
         // A name that no table declares is kept in New, not rejected.
         CD_module_s& newModule = catalogue()[kNewModule];

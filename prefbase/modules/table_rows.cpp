@@ -63,10 +63,15 @@ CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_
 void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
                       CD_definition_s*& composed)
 {
-    if (composed == nullptr)
+    // Composed in name order (a test holds the compiled order to the
+    // engine's) and with no values, a new table is installed as it is; one
+    // installed before is reset.
+    if (composed == nullptr) {
         composed = compose_rows(rows, order);
-    // Composed in name order, the table is installed without being moved.
-    engine::install_table(module, 0, composed, static_cast<int>(rows.size()));
+        engine::install_fresh_table(module, 0, composed, static_cast<int>(rows.size()));
+    } else {
+        engine::install_table(module, 0, composed, static_cast<int>(rows.size()));
+    }
     module->tables[1] = module->tables[2] = nullptr;
     module->counts[1] = module->counts[2] = 0;
     if (int position = engine::catalogue_position(module); position >= 0) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "prefbase/defaults_file.h"
+#include "prefbase/engine/reader_internal.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -93,9 +94,12 @@ const ReaderCase kReaderCases[] = {
     {"escaped line feed inside a name", "Na\\\nme: v\n", {{"Name", "v", 2}}},
     {"blank before the colon", "Name : value\nNext: w\n", {{"", "", 1}, {"Next", "w", 2}}},
     {"85-character name", name_of_85() + ": v\n", {{name_of_85().substr(0, 80), "v", 1}}},
+    {"80-character name", name_of_85().substr(0, 80) + ":v\n", {{name_of_85().substr(0, 80), "v", 1}}},
     // Before the value.
     {"name and colon alone", "A:\nB: 2\n", {{"A", "", 1}, {"B", "2", 2}}},
     {"blanks and tabs before the value", "A:  \t v\n", {{"A", "v", 1}}},
+    {"other blanks before the value", "A:\v\f v\n", {{"A", "v", 1}}},
+    {"a high byte after the colon", "A: \xA0v \xC3\xA9\n", {{"A", "\xA0v \xC3\xA9", 1}}},
     {"value on a later line", "A: ! later\n   text\n", {{"A", "text", 1}}},
     {"escaped line feed before the value", "A: \\\n  v\n", {{"A", "v", 1}}},
     {"backslash before a letter", "A: \\xv\n", {{"A", "v", 1}}},
@@ -125,10 +129,16 @@ const ReaderCase kReaderCases[] = {
     {"end in an escape in the value", "A: v\\", {{"A", "v", 1}}},
 };
 
+// Plain lines are taken whole unless told otherwise; each text reads the
+// same both ways.
 TEST(Reader, YieldsThePairsOfEachText)
 {
-    for (const ReaderCase& c : kReaderCases)
-        EXPECT_EQ(read_all(c.text), c.pairs) << c.what;
+    for (bool whole : {true, false}) {
+        prefbase::engine::read_plain_lines_whole(whole);
+        for (const ReaderCase& c : kReaderCases)
+            EXPECT_EQ(read_all(c.text), c.pairs) << c.what << (whole ? "" : ", a character at a time");
+    }
+    prefbase::engine::read_plain_lines_whole(true);
 }
 
 TEST(Reader, LineNumbersRestartAtEveryOpen)
@@ -176,8 +186,12 @@ TEST(Reader, MalformedAndBinaryInputNeverFails)
             int pick = static_cast<int>(random() % 512);
             bytes += pick < 256 ? static_cast<char>(pick) : syntax[pick % syntax.size()];
         }
-        for (const Pair& pair : read_all(bytes))
+        std::vector<Pair> whole = read_all(bytes);
+        for (const Pair& pair : whole)
             EXPECT_LE(pair.name.size(), 80u) << "seed " << seed;
+        prefbase::engine::read_plain_lines_whole(false);
+        EXPECT_EQ(read_all(bytes), whole) << "seed " << seed << ", a character at a time";
+        prefbase::engine::read_plain_lines_whole(true);
     }
 }
 

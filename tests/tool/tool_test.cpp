@@ -481,6 +481,25 @@ TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
                             "Drafting_projectionAngle, Drafting_areafillAngle or Drafting_centerlineAngle?\n");
 }
 
+// The closest declared names, nearest first and in name order among
+// equals, for a name too long to be compared a word at a time and for one
+// in other case.
+TEST(ToolDescribe, SuggestsTheClosestNamesOfLongAndOtherwiseCasedNames)
+{
+    const struct {
+        const char* name;
+        const char* suggestions;
+    } cases[] = {
+        {"DIE_UpperDraw_SpringPlungerMachiningClearanceDepthMU_secondCopyOfIt",
+         "DIE_UpperDraw_SpringPlungerMachiningClearanceDepth_EU or "
+         "DIE_UpperDraw_SpringPlungerMachiningClearanceDepth_MU"},
+        {"DRAFTING_ARROWSIZE_mu", "Drafting_arrowSize_MU, Drafting_arrowSize_EU or Drafting_stubbSize_MU"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(run_tool({"describe", c.name}).err,
+                  std::string("prefbase: ") + c.name + ": no such default; did you mean " + c.suggestions + "?\n");
+}
+
 // What the catalogue declares needs no files: without any, describe says so.
 TEST(ToolDescribe, WithoutFilesAnswersFromTheCatalogue)
 {
