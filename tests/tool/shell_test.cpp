@@ -298,4 +298,30 @@ TEST(BinaryInput, IsShownEscapedByTheReaderCommands)
     EXPECT_TRUE(has(lint.out, "\"Drafting_arrowSize_MU=5\\x1b[31m\" is no entry")) << lint.out;
 }
 
+// A value the files set, as the commands that show values print it; get
+// --value, for scripts, gives the bytes as delivered.
+TEST(BinaryInput, IsShownEscapedByTheCommandsThatShowValues)
+{
+    const std::string raw = "zqx\x1b[2J\xff";
+    const std::string escaped = "zqx\\x1b[2J\\xff";
+    ScratchDirectory site;
+    ScratchDirectory empty;
+    lay_files(site.path(), "QKMGR_ModelPrefix: " + raw + "\n");
+    lay_files(empty.path(), "");
+    const std::vector<std::vector<std::string>> commands = {
+        with_defaults({"get", "QKMGR_ModelPrefix"}, site.path()),
+        with_defaults({"describe", "QKMGR_ModelPrefix"}, site.path()),
+        with_defaults({"changed"}, site.path()),
+        with_defaults({"search", "zqx"}, site.path()),
+        {"diff", empty.path().string(), site.path().string()},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        Outcome run = run_tool(command);
+        EXPECT_TRUE(has(run.out, escaped)) << command.front() << ": " << run.out;
+        for (char byte : {'\x1b', '\xff'})
+            EXPECT_EQ(run.out.find(byte), std::string::npos) << command.front() << ": " << run.out;
+    }
+    EXPECT_EQ(run_tool(with_defaults({"get", "QKMGR_ModelPrefix", "--value"}, site.path())).out, raw + "\n");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "printable.h"
 
 namespace prefbase::tool {
 namespace {
@@ -38,7 +39,7 @@ std::vector<Change> changes()
 void print_text(const std::vector<Change>& found)
 {
     for (const Change& change : found)
-        std::printf("%s: %s (built-in %s), from %s\n", change.name.c_str(), change.value.c_str(),
+        std::printf("%s: %s (built-in %s), from %s\n", change.name.c_str(), printable(change.value).c_str(),
                     change.builtIn.empty() ? "empty" : change.builtIn.c_str(), describe_place(change.origin).c_str());
     if (found.empty())
         std::printf("No default differs from its built-in value.\n");

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "printable.h"
 
 namespace prefbase::tool {
 namespace {
@@ -94,14 +95,14 @@ void describe_one(Declared entry, bool filesRead)
         return;
     }
     prefbase_setting_s setting = setting_of(entry);
-    std::printf("value: %s\n", setting.text);
+    std::printf("value: %s\n", printable(setting.text).c_str());
     std::printf("set by: %s\n", setting_text(setting).c_str());
 }
 
 void describe_undeclared(const std::string& name, const prefbase_setting_s& setting)
 {
-    std::printf("name: %s\nmodule: none (declared by no table: no part of the system reads it)\n", name.c_str());
-    std::printf("value: %s\nset by: %s\n", setting.text, setting_text(setting).c_str());
+    std::printf("name: %s\nmodule: none (declared by no table: no part of the system reads it)\n", printable(name).c_str());
+    std::printf("value: %s\nset by: %s\n", printable(setting.text).c_str(), setting_text(setting).c_str());
 }
 
 // ---- JSON: the same fields, in the same words ---------------------------------

@@ -25,6 +25,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "printable.h"
 #include "template_text.h"
 
 namespace prefbase::tool {
@@ -184,7 +185,7 @@ std::string side_text(Declared entry, const Side& side)
 {
     if (side.setting == nullptr)
         return built_in_text(entry) + " (built-in)";
-    std::string text = side.setting->text + " (" + place_text(*side.setting);
+    std::string text = printable(side.setting->text) + " (" + place_text(*side.setting);
     if (side.refused)
         text += "; refused: built-in " + built_in_text(entry);
     return text + ")";
@@ -192,7 +193,7 @@ std::string side_text(Declared entry, const Side& side)
 
 std::string undeclared_side_text(const SideSetting* setting)
 {
-    return setting ? setting->text + " (" + place_text(*setting) + ")" : "(not set)";
+    return setting ? printable(setting->text) + " (" + place_text(*setting) + ")" : "(not set)";
 }
 
 void print_text(const std::vector<Difference>& found, const std::vector<Undeclared>& undeclared)
@@ -210,11 +211,11 @@ void print_text(const std::vector<Difference>& found, const std::vector<Undeclar
     size_t differing = 0;
     for (const Undeclared& name : undeclared) {
         if (name.same()) {
-            std::printf("%s: %s (the same on both sides)\n", name.name.c_str(), name.left->text.c_str());
+            std::printf("%s: %s (the same on both sides)\n", printable(name.name).c_str(), printable(name.left->text).c_str());
             continue;
         }
         ++differing;
-        std::printf("%s: %s -> %s\n", name.name.c_str(), undeclared_side_text(name.left).c_str(),
+        std::printf("%s: %s -> %s\n", printable(name.name).c_str(), undeclared_side_text(name.left).c_str(),
                     undeclared_side_text(name.right).c_str());
     }
     std::printf("%zu %s no table declares, %zu %s.\n", undeclared.size(), undeclared.size() == 1 ? "name" : "names",

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "printable.h"
 #include "prefbase/boundary.h"
 #include "prefbase/defaults.h"
 #include "prefbase/platform/solra.h"
@@ -193,6 +195,21 @@ std::string answer_lines(const Answer& answer, int type, Declared entry)
     return answer_text(answer, type, entry) + "\n";
 }
 
+// Lines shown on a terminal: each escaped, the line ends kept.
+std::string printable_lines(const std::string& lines)
+{
+    std::string shown;
+    for (size_t start = 0, end = 0; start < lines.size(); start = end + 1) {
+        end = lines.find('\n', start);
+        if (end == std::string::npos)
+            end = lines.size();
+        shown += printable(std::string_view(lines).substr(start, end - start));
+        if (end < lines.size())
+            shown += '\n';
+    }
+    return shown;
+}
+
 // Whether the typed lookup of exactly `known` answers a query of `type`: the
 // types agree (an undeclared name takes the type it is first asked as) and
 // some value is usable.
@@ -222,7 +239,7 @@ std::string refusal(Declared entry)
     prefbase_setting_s setting = setting_of(entry);
     if (setting.set_count == 0 || !refuses(entry, setting.text))
         return {};
-    return ": the files set \"" + std::string(setting.text) + "\" (" + describe_place(setting.last) +
+    return ": the files set \"" + printable(setting.text) + "\" (" + describe_place(setting.last) +
            "), which gives no " + type_name(entry->type) + " (" + refusal_of(entry, setting.text) + ")";
 }
 
@@ -376,9 +393,13 @@ int run_get(const GetOptions& options)
         print_json(options, answer, type, result, answered);
         return kExitOk;
     }
-    std::fputs(answer_lines(answer, type, answered.entry).c_str(), stdout);
-    if (!options.valueOnly)
-        std::printf("%s\n", origin_of(result, answered, type).c_str());
+    std::string lines = answer_lines(answer, type, answered.entry);
+    if (options.valueOnly) { // for scripts: the bytes as delivered
+        std::fputs(lines.c_str(), stdout);
+        return kExitOk;
+    }
+    std::fputs(printable_lines(lines).c_str(), stdout);
+    std::printf("%s\n", origin_of(result, answered, type).c_str());
     return kExitOk;
 }
 

@@ -14,6 +14,7 @@
 #include "commands.h"
 #include "engine_tool.h"
 #include "name_search.h"
+#include "printable.h"
 
 namespace prefbase::tool {
 namespace {
@@ -134,8 +135,9 @@ void print_text(const std::vector<SearchHit>& hits, std::size_t shown, const Can
 {
     for (std::size_t i = 0; i < shown; ++i) {
         const Found& found = candidates.shown[hits[i].candidate];
-        std::printf("%s\t%s\t%s\t%s\n", found.name.c_str(), found.type.c_str(), found.builtIn.c_str(),
-                    matched_text(hits[i]).c_str());
+        // Undeclared names and the values the files set come from the files.
+        std::printf("%s\t%s\t%s\t%s\n", printable(found.name).c_str(), found.type.c_str(), found.builtIn.c_str(),
+                    printable(matched_text(hits[i])).c_str());
     }
     if (shown < hits.size())
         std::fprintf(stderr, "prefbase: %zu more %s (raise --limit)\n", hits.size() - shown,
