@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <sstream>
 #include <tuple>
 
@@ -71,47 +72,34 @@ bool rank_words(const SearchCandidate& candidate, const std::vector<std::string>
     return true;
 }
 
+struct RankTexts {
+    const char* name; // for people
+    const char* key;  // for data
+};
+
+// In the order of Rank.
+constexpr RankTexts kRankTexts[] = {
+    {"exact name", "exact"},
+    {"prefix", "prefix"},
+    {"whole word", "whole-word"},
+    {"word start", "word-start"},
+    {"inside the name", "inside"},
+    {"other text", "other"},
+    {"no match", "none"},
+};
+static_assert(std::size(kRankTexts) == static_cast<size_t>(Rank::NoMatch) + 1);
+
+const RankTexts& texts_of(Rank rank)
+{
+    auto index = static_cast<size_t>(rank);
+    return kRankTexts[index < std::size(kRankTexts) ? index : std::size(kRankTexts) - 1];
+}
+
 } // namespace
 
-const char* rank_name(Rank rank)
-{
-    switch (rank) {
-    case Rank::Exact:
-        return "exact name";
-    case Rank::Prefix:
-        return "prefix";
-    case Rank::WholeWord:
-        return "whole word";
-    case Rank::WordStart:
-        return "word start";
-    case Rank::Inside:
-        return "inside the name";
-    case Rank::Other:
-        return "other text";
-    default:
-        return "no match";
-    }
-}
+const char* rank_name(Rank rank) { return texts_of(rank).name; }
 
-const char* rank_key(Rank rank)
-{
-    switch (rank) {
-    case Rank::Exact:
-        return "exact";
-    case Rank::Prefix:
-        return "prefix";
-    case Rank::WholeWord:
-        return "whole-word";
-    case Rank::WordStart:
-        return "word-start";
-    case Rank::Inside:
-        return "inside";
-    case Rank::Other:
-        return "other";
-    default:
-        return "none";
-    }
-}
+const char* rank_key(Rank rank) { return texts_of(rank).key; }
 
 std::vector<std::string> query_words(const std::vector<std::string>& arguments)
 {
