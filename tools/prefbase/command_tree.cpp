@@ -125,19 +125,19 @@ std::vector<std::string> spellings(const CLI::Option& option)
     return names;
 }
 
-ValueSpec value_spec(const CLI::Option& option)
+ValueShape value_shape(const CLI::Option& option)
 {
     std::vector<std::string> words = split(option.get_type_name(), ':');
     if (option.get_positional())
         words.push_back(option.get_name(true));
-    ValueSpec spec;
+    ValueShape shape;
     for (const std::string& word : words) {
         if (std::vector<std::string> choices = choices_of(word); !choices.empty())
             return {ValueKind::Choice, choices};
         if (ValueKind kind = kind_named(word); kind != ValueKind::Other)
-            spec.kind = kind;
+            shape.kind = kind;
     }
-    return spec;
+    return shape;
 }
 
 std::vector<std::string> expand_command_prefixes(const CLI::App& root, std::vector<std::string> words)

@@ -42,11 +42,11 @@ std::vector<std::string> spellings(const CLI::Option& option);
 // (MODULE, NAME, FILE, DIR, COMMAND: the positional's name or the option's
 // type name) and from its validators (a fixed set of choices).
 enum class ValueKind { Other, Choice, Module, DefaultName, File, Directory, Command };
-struct ValueSpec {
+struct ValueShape {
     ValueKind kind = ValueKind::Other;
     std::vector<std::string> choices; // for Choice
 };
-ValueSpec value_spec(const CLI::Option& option);
+ValueShape value_shape(const CLI::Option& option);
 
 // The argument words with every subcommand word that is a unique prefix
 // replaced by the full name ("val" -> "validate", "fonts ch" -> "fonts

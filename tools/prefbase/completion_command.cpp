@@ -106,10 +106,10 @@ Candidates values_of(const CLI::Option& option, const std::string& current, cons
                      const std::vector<std::string>& arguments)
 {
     Candidates candidates;
-    ValueSpec spec = value_spec(option);
-    switch (spec.kind) {
+    ValueShape shape = value_shape(option);
+    switch (shape.kind) {
     case ValueKind::Choice:
-        for (const std::string& choice : spec.choices)
+        for (const std::string& choice : shape.choices)
             if (starts_with(choice, current))
                 candidates.words.emplace_back(choice, "");
         break;

@@ -44,10 +44,10 @@ std::string italic(const std::string& text) { return "\\fI" + roff(text) + "\\fR
 // What an option's value is called: its choices, or the kind of word.
 std::string value_label(const CLI::Option& option)
 {
-    ValueSpec spec = value_spec(option);
-    if (spec.kind == ValueKind::Choice) {
+    ValueShape shape = value_shape(option);
+    if (shape.kind == ValueKind::Choice) {
         std::string label;
-        for (const std::string& choice : spec.choices)
+        for (const std::string& choice : shape.choices)
             label += (label.empty() ? "" : "|") + choice;
         return label;
     }
