@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace prefbase::fuzz {
 
@@ -51,6 +54,21 @@ inline void require(bool holds, const char* what)
         std::fprintf(stderr, "invariant broken: %s\n", what);
         std::abort();
     }
+}
+
+// The whole of a file's bytes; empty when it cannot be read.
+inline std::string contents(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// Replaces a file's bytes with `text`, as a test prepares it.
+inline void overwrite(const std::string& path, std::string_view text)
+{
+    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+    stream << text;
+    require(static_cast<bool>(stream.flush()), "the file is prepared");
 }
 
 // A directory for the files a target writes, removed when the run ends. It

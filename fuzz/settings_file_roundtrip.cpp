@@ -5,8 +5,6 @@
 // previous bytes, and the refusal was needed: the same text written by hand
 // does not read back as the table.
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,24 +17,13 @@ namespace {
 using prefbase::dataexchange::SettingsTable;
 using prefbase::dataexchange::translator_table;
 using prefbase::dataexchange::write_settings_file;
+using prefbase::fuzz::contents;
+using prefbase::fuzz::overwrite;
 using prefbase::fuzz::require;
 
 constexpr int kWrittenCode = DEXUI_STEP203_IMPORT;
 constexpr int kReadCode = DEXUI_STEP203_EXPORT;
 constexpr std::string_view kPreviousText = "Previous = contents\n";
-
-std::string contents(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void overwrite(const std::string& path, std::string_view text)
-{
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
-    require(static_cast<bool>(stream.flush()), "the file is prepared");
-}
 
 SettingsTable table_from(std::string_view input)
 {

@@ -6,8 +6,6 @@
 // same entries in the same order, every value as it was set.
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +20,8 @@
 namespace {
 
 using prefbase::dataexchange::setting_records;
+using prefbase::fuzz::contents;
+using prefbase::fuzz::overwrite;
 using prefbase::fuzz::require;
 
 constexpr std::string_view kPreviousText = "Previous=contents\n";
@@ -48,19 +48,6 @@ std::string got(const std::string& key)
     std::string text = status == 0 && value ? value : "(status " + std::to_string(status) + ")";
     SM_free(value);
     return text;
-}
-
-std::string contents(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void overwrite(const std::string& path, std::string_view text)
-{
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
-    require(static_cast<bool>(stream.flush()), "the file is prepared");
 }
 
 std::string next_text(std::string_view& input)

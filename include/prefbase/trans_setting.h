@@ -23,9 +23,9 @@
  * the entry was added); -1 the file could not be opened (or, for a write,
  * locked), or the walk has no further entry; -2 the file could not be
  * completed (a read file could not be closed; a written one could not be
- * written, closed or put in place); -3 the path is not a valid file
- * specification, or an update names a key or value that a settings line
- * cannot hold.
+ * written, closed or put in place); -3 the path names no valid file of
+ * its type, or an update names a key or value that a settings line cannot
+ * hold.
  * Texts handed out are new and released by the caller with SM_free. None of
  * these functions raises a platform error or writes to the listing.
  *
