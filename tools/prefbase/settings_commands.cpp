@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,12 +24,13 @@
 #include <utility>
 #include <vector>
 
+#include "commands.h"
+#include "file_update.h"
+#include "input_files.h"
 #include "prefbase/dexui.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/safe_file.h"
 #include "prefbase/trans_setting.h"
-#include "commands.h"
-#include "input_files.h"
 
 namespace prefbase::tool {
 namespace {
@@ -45,6 +47,7 @@ struct SettingsArguments {
     std::string key;
     std::string value;
     bool store = false;
+    int waitSeconds = kDefaultLockWaitSeconds;
 };
 
 bool has_def_extension(const std::string& path)
@@ -91,37 +94,60 @@ std::optional<std::string> file_text(const std::string& path)
     return text;
 }
 
-// A file in the temporary directory, removed with this object.
+// A scratch file in a directory of its own in the temporary directory, both
+// removed with this object. Interrupts (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
+// are held back while it exists and take effect once it is gone, so no way
+// out of the tool but SIGKILL leaves it behind. The tool never waits for
+// another process while it holds one.
 class ScratchFile {
 public:
     ScratchFile()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-settings-XXXXXX").string();
-        int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0)
+        sigset_t interrupts;
+        sigemptyset(&interrupts);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&interrupts, signal);
+        sigprocmask(SIG_BLOCK, &interrupts, &saved_);
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "prefbase-settings-XXXXXX").string();
+        if (error || mkdtemp(pattern.data()) == nullptr) {
+            error_ = error ? error.value() : errno;
             return;
-        close(descriptor);
-        path_ = pattern;
+        }
+        directory_ = pattern;
+        path_ = directory_ + "/scratch.def";
     }
     ~ScratchFile()
     {
-        if (!path_.empty())
-            std::remove(path_.c_str());
+        std::error_code ignored;
+        if (!directory_.empty())
+            std::filesystem::remove_all(directory_, ignored);
+        sigprocmask(SIG_SETMASK, &saved_, nullptr);
     }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
-    bool made() const { return !path_.empty(); }
     std::string& path() { return path_; }
+    // Writes the whole file: true, or false with failure() saying why.
     bool write(const std::string& text)
     {
-        std::ofstream stream(path_, std::ios::binary | std::ios::trunc);
-        stream << text;
-        return static_cast<bool>(stream.flush());
+        if (path_.empty())
+            return false;
+        error_ = SAFEFILE_write(path_.c_str(), text.data(), text.size());
+        return error_ == 0;
+    }
+    // Why the file could not be made or written, as a phrase.
+    std::string failure() const
+    {
+        return "no scratch copy could be written in the temporary directory (" +
+               std::string(std::strerror(error_ != 0 ? error_ : EIO)) + ")";
     }
 
 private:
+    sigset_t saved_{};
+    std::string directory_;
     std::string path_;
+    int error_ = 0;
 };
 
 // ---- Text edits -------------------------------------------------------------
@@ -193,35 +219,15 @@ void report(const std::string& path, const std::string& key, const Edit& edit)
 }
 
 // Writes the edited text safely; the caller holds the update lock. On a
-// failure, says whether the file is as it was, as far as can be seen.
-int replace_file(const std::string& path, const std::optional<std::string>& old, const std::string& text)
+// failure, says what became of the file.
+int replace_file(const std::string& path, const std::string& text)
 {
-    int error = SAFEFILE_write(path.c_str(), text.data(), text.size());
+    int state = SAFEFILE_UNCHANGED;
+    int error = SAFEFILE_write_reporting(path.c_str(), text.data(), text.size(), &state);
     if (error == 0)
         return kExitOk;
-    std::optional<std::string> now = file_text(path);
-    bool unchanged = old ? now == old : !exists(path);
-    return fail("cannot write " + path + ": " + std::strerror(error) +
-                (unchanged ? "; the file is as it was" : "; the file may have been changed"));
+    return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state));
 }
-
-// Holds the update lock of a file while an edit reads and replaces it.
-class EditLock {
-public:
-    explicit EditLock(const std::string& path) : path_(path), error_(SAFEFILE_lock(path.c_str())) {}
-    ~EditLock()
-    {
-        if (error_ == 0)
-            SAFEFILE_unlock(path_.c_str());
-    }
-    EditLock(const EditLock&) = delete;
-    EditLock& operator=(const EditLock&) = delete;
-    int error() const { return error_; }
-
-private:
-    std::string path_;
-    int error_;
-};
 
 bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -236,23 +242,35 @@ bool has_blank_end(const std::string& text)
 
 // The text the library writes for the table of `code`: one "key =value"
 // line per entry in key order, so two tables hold the same entries exactly
-// when their texts are the same.
-std::optional<std::string> table_text(int code)
+// when their texts are the same. Nothing when no scratch copy could be
+// written (`why` says why).
+std::optional<std::string> table_text(int code, std::string& why)
 {
+    // A line the library never writes (no key starts with '#'): still
+    // there, it shows that the library could not write the table.
+    static const std::string kUnwritten = "# not written\n";
     ScratchFile scratch;
-    if (!scratch.made())
+    if (!scratch.write(kUnwritten)) {
+        why = scratch.failure();
         return std::nullopt;
+    }
     DexUI_WriteSettingsFile(code, scratch.path().data());
-    return file_text(scratch.path());
+    std::optional<std::string> text = file_text(scratch.path());
+    if (!text || *text == kUnwritten) {
+        why = "the library could not write its table to a scratch copy in the temporary directory";
+        return std::nullopt;
+    }
+    return text;
 }
 
 int show_settings_file(std::string path)
 {
     if (DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
         return fail("cannot read " + path);
-    std::optional<std::string> text = table_text(kToolCode);
+    std::string why;
+    std::optional<std::string> text = table_text(kToolCode, why);
     if (!text)
-        return fail("cannot list the entries of " + path + ": no temporary file");
+        return fail("cannot list the entries of " + path + ": " + why);
     for (const Line& line : lines_of(*text)) {
         size_t equals = line.text.find(" =");
         if (equals != std::string::npos)
@@ -323,25 +341,42 @@ Edit edit_settings_lines(std::vector<Line>& lines, const std::string& key, const
 }
 
 // Whether `edited` reads as the table of the original file with `key` set
-// to `value`, and nothing else changed.
-bool reads_as_intended(const std::string& edited, std::string key, const std::string& value)
+// to `value`, and nothing else changed. Nothing when that could not be
+// found out (`why` says why).
+std::optional<bool> reads_as_intended(const std::string& edited, std::string key, const std::string& value,
+                                      std::string& why)
 {
     ScratchFile scratch;
-    if (!scratch.made() || !scratch.write(edited) || DexUI_ReadSettingsFile(scratch.path().data(), kEditedCode) != 0)
+    if (!scratch.write(edited)) {
+        why = scratch.failure();
+        return std::nullopt;
+    }
+    if (DexUI_ReadSettingsFile(scratch.path().data(), kEditedCode) != 0)
         return false;
     DexUI_ModifyValueInSettingsTable(kToolCode, key.data(), value.c_str());
-    std::optional<std::string> intended = table_text(kToolCode);
-    std::optional<std::string> read = table_text(kEditedCode);
-    return intended && read && intended == read;
+    std::optional<std::string> intended = table_text(kToolCode, why);
+    std::optional<std::string> read = intended ? table_text(kEditedCode, why) : std::nullopt;
+    if (!intended || !read)
+        return std::nullopt;
+    return intended == read;
 }
 
-int set_in_settings_file(std::string path, const std::string& key, const std::string& value)
+// The refusal of an edit that does not read back as intended, or the
+// reason it could not be checked.
+int unchecked_or_refused(const std::optional<bool>& readsBack, const std::string& why, const std::string& key,
+                         const std::string& path)
+{
+    if (!readsBack)
+        return fail("cannot set " + key + " in " + path + ": " + why + "; the file is as it was");
+    return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
+                "as that entry alone; the file is as it was");
+}
+
+int set_in_settings_file(std::string path, const std::string& key, const std::string& value, int waitSeconds)
 {
     if (std::string refusal = refusal_for_settings_file(key, value); !refusal.empty())
         return fail(refusal);
-    EditLock lock(path);
-    if (lock.error() != 0)
-        return fail("cannot lock " + path + " for the update: " + std::strerror(lock.error()));
+    FileUpdateLock lock(path, waitSeconds);
     std::optional<std::string> old;
     if (exists(path)) {
         old = file_text(path);
@@ -351,10 +386,10 @@ int set_in_settings_file(std::string path, const std::string& key, const std::st
     std::vector<Line> lines = lines_of(old.value_or(""));
     Edit edit = edit_settings_lines(lines, key, value);
     std::string edited = text_of(lines);
-    if (!reads_as_intended(edited, key, value))
-        return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
-                    "as that entry alone; the file is as it was");
-    if (int status = replace_file(path, old, edited); status != kExitOk)
+    std::string why;
+    if (std::optional<bool> readsBack = reads_as_intended(edited, key, value, why); readsBack != true)
+        return unchecked_or_refused(readsBack, why, key, path);
+    if (int status = replace_file(path, edited); status != kExitOk)
         return status;
     report(path, key, edit);
     return kExitOk;
@@ -520,12 +555,17 @@ std::optional<std::string> stored_value(const std::string& key)
 }
 
 // Whether `edited` reads as the `old` entries with the one of `key` (or a
-// new one at the end) holding `value`, and nothing else changed.
-bool store_reads_as_intended(const std::string& edited, const StoreEntries& old, const std::string& key,
-                             const std::string& value)
+// new one at the end) holding `value`, and nothing else changed. Nothing
+// when that could not be found out (`why` says why).
+std::optional<bool> store_reads_as_intended(const std::string& edited, const StoreEntries& old, const std::string& key,
+                                            const std::string& value, std::string& why)
 {
     ScratchFile scratch;
-    if (!scratch.made() || !scratch.write(edited) || TRANS_setting_readsettingfile(scratch.path().c_str()) != 0)
+    if (!scratch.write(edited)) {
+        why = scratch.failure();
+        return std::nullopt;
+    }
+    if (TRANS_setting_readsettingfile(scratch.path().c_str()) != 0)
         return false;
     StoreEntries now = walked_entries();
     bool valueSet = stored_value(key) == value;
@@ -541,13 +581,11 @@ bool store_reads_as_intended(const std::string& edited, const StoreEntries& old,
     return true;
 }
 
-int set_in_store(const std::string& path, const std::string& key, const std::string& value)
+int set_in_store(const std::string& path, const std::string& key, const std::string& value, int waitSeconds)
 {
     if (std::string refusal = refusal_for_store(key, value); !refusal.empty())
         return fail(refusal);
-    EditLock lock(path);
-    if (lock.error() != 0)
-        return fail("cannot lock " + path + " for the update: " + std::strerror(lock.error()));
+    FileUpdateLock lock(path, waitSeconds);
     std::optional<std::string> old;
     StoreEntries entries;
     if (exists(path)) {
@@ -565,10 +603,10 @@ int set_in_store(const std::string& path, const std::string& key, const std::str
                     ": its last line goes on in the next one, so a new line would join that value; the file "
                     "is as it was");
     std::string edited = text_of(lines);
-    if (!store_reads_as_intended(edited, entries, key, value))
-        return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
-                    "as that entry alone; the file is as it was");
-    if (int status = replace_file(path, old, edited); status != kExitOk)
+    std::string why;
+    if (std::optional<bool> readsBack = store_reads_as_intended(edited, entries, key, value, why); readsBack != true)
+        return unchecked_or_refused(readsBack, why, key, path);
+    if (int status = replace_file(path, edited); status != kExitOk)
         return status;
     report(path, key, *edit);
     return kExitOk;
@@ -593,9 +631,9 @@ int set(const SettingsArguments& arguments)
     require_updatable_file(arguments.file);
     switch (format_of(arguments)) {
     case Format::SettingsFile:
-        return set_in_settings_file(arguments.file, arguments.key, arguments.value);
+        return set_in_settings_file(arguments.file, arguments.key, arguments.value, arguments.waitSeconds);
     case Format::Store:
-        return set_in_store(arguments.file, arguments.key, arguments.value);
+        return set_in_store(arguments.file, arguments.key, arguments.value, arguments.waitSeconds);
     case Format::Unknown:
         break;
     }
@@ -633,6 +671,7 @@ void add_settings_commands(CLI::App& app, int& status)
     setCommand->add_option("KEY", arguments->key, "key of the entry")->required();
     setCommand->add_option("VALUE", arguments->value, "new value")->required();
     add_store_flag(setCommand, *arguments);
+    add_wait_option(setCommand, arguments->waitSeconds);
     setCommand->callback([arguments, &status] { status = set(*arguments); });
 }
 
