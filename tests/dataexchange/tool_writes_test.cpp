@@ -201,12 +201,12 @@ TEST(ToolWrites, InterruptsLeaveNoScratchFiles)
     fs::create_directory(temporary);
     fs::path table = scratch.path() / "big.def";
     std::string big;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 60000; ++i)
         big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
     write_file(table, big);
     setenv("TMPDIR", temporary.c_str(), 1);
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> delay(0, 400);
+    std::uniform_int_distribution<int> delay(20, 200);
     for (int round = 0; round < 12; ++round) {
         pid_t tool =
             start_tool({"settings", "set", table.string(), "Key5", std::to_string(round)}, scratch.path() / "run");
