@@ -35,6 +35,10 @@
 namespace prefbase::tool {
 namespace {
 
+// A store whose first line starts like this is another kind of file, and
+// holds no settings.
+constexpr std::string_view kForeignHeader = "QKII/";
+
 // The tool reads every translator settings file into the table of this
 // code, and an edited text into the other one to compare them.
 constexpr int kToolCode = DEXUI_IGES_IMPORT;
@@ -438,14 +442,35 @@ std::string refusal_for_store(const std::string& key, const std::string& value)
         return "no key given";
     if (key.find_first_of("=:!\r\n") != std::string::npos || key.back() == ' ')
         return "a key of a settings store holds no '=', ':', '!' or line break and ends with no blank";
-    if (value.find_first_of("!\r\n") != std::string::npos ||
-        value.find(TRANS_SETTING_ITEM_SEPARATOR) != std::string::npos)
-        return "a value of a settings store holds no '!', line break or code 3";
-    size_t last = value.find_last_not_of(' ');
-    if (last != std::string::npos && (value[last] == ',' || value[last] == '&'))
-        return "a value of a settings store that ends in ',' or '&' would go on in the next line";
+    if (value.find_first_of("!\r\n") != std::string::npos)
+        return "a value of a settings store holds no '!' or line break";
     return {};
 }
+
+// The value as a store holds it: a code 3 (the item separator) is written
+// as the ',' it stands for, as the library writes it.
+std::string stored_form(std::string value)
+{
+    std::replace(value.begin(), value.end(), TRANS_SETTING_ITEM_SEPARATOR, ',');
+    return value;
+}
+
+// Whether a value, written as it is, would go on in the next line: its last
+// character other than a blank is ',' or '&'.
+bool would_go_on(const std::string& value)
+{
+    size_t last = value.find_last_not_of(' ');
+    return last != std::string::npos && (value[last] == ',' || value[last] == '&');
+}
+
+// The value's text in its line, as the library writes it: one that would go
+// on is marked with a trailing '&' (which the reader drops) and followed by
+// an end line "!".
+std::string value_text(const std::string& value) { return would_go_on(value) ? value + "&" : value; }
+
+// The end line "!", ending like `line`: it ends a continued value without
+// adding to it.
+Line end_line_like(const Line& line) { return {line.text.ends_with('\r') ? "!\r" : "!", true}; }
 
 // The lines of a store as the reader sees them: which line starts each
 // entry, under what key, and how many continuation lines follow it.
@@ -520,27 +545,46 @@ bool ends_continued(const std::vector<Line>& lines)
     return continued;
 }
 
+bool holds_a_line(const std::vector<Line>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const Line& line) { return !without_line_end(std::string_view(line.text.c_str())).empty(); });
+}
+
+// Appends "key=value" as the library appends an entry: after an end line
+// "!" when the last line goes on (else the new line would join that value),
+// and after one when the new line would be the first and start like a
+// foreign file ("QKII/"), which would hide every line.
+Edit append_store_entry(std::vector<Line>& lines, const std::string& key, const std::string& value)
+{
+    if (ends_continued(lines) || (!holds_a_line(lines) && key.starts_with(kForeignHeader)))
+        lines.push_back(appended_line(lines, "!"));
+    lines.push_back(appended_line(lines, key + "=" + value_text(value)));
+    Edit edit{lines.size(), std::nullopt, lines.back().text};
+    if (would_go_on(value))
+        lines.push_back(end_line_like(lines.back()));
+    return edit;
+}
+
 // Sets the value of the entry `key` in place, keeping its key as written,
 // its separator and its comment; its continuation lines go, since the value
-// is set whole. Appends "key=value" when no entry has the key. Nothing when
-// the new entry would be read as part of a continued last line.
-std::optional<Edit> edit_store_lines(std::vector<Line>& lines, const std::string& key, const std::string& value)
+// is set whole. Appends the entry when no entry has the key. A value that
+// would go on is written in the library's form (see value_text).
+Edit edit_store_lines(std::vector<Line>& lines, const std::string& key, const std::string& value)
 {
     auto entry = store_entry_lines(lines, key);
-    if (!entry) {
-        if (ends_continued(lines))
-            return std::nullopt;
-        lines.push_back(appended_line(lines, key + "=" + value));
-        return Edit{lines.size(), std::nullopt, lines.back().text};
-    }
+    if (!entry)
+        return append_store_entry(lines, key, value);
     auto [first, count] = *entry;
     Line& line = lines[first];
     Edit edit{first + 1, line.text, {}};
     StoreLine parsed = store_line(without_line_end(std::string_view(line.text.c_str())), false);
-    line.text.replace(parsed.valueStart, parsed.valueEnd - parsed.valueStart, value);
+    line.text.replace(parsed.valueStart, parsed.valueEnd - parsed.valueStart, value_text(value));
     edit.after = line.text;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + 1),
-                lines.begin() + static_cast<std::ptrdiff_t>(first + count));
+    auto next = lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                            lines.begin() + static_cast<std::ptrdiff_t>(first + count));
+    if (would_go_on(value))
+        lines.insert(next, end_line_like(lines[first]));
     return edit;
 }
 
@@ -596,19 +640,20 @@ int set_in_store(const std::string& path, const std::string& key, const std::str
         entries = walked_entries();
         TRANS_setting_cleanupsetting();
     }
+    std::string stored = stored_form(value);
     std::vector<Line> lines = lines_of(old.value_or(""));
-    std::optional<Edit> edit = edit_store_lines(lines, key, value);
-    if (!edit)
-        return fail("cannot add " + key + " to " + path +
-                    ": its last line goes on in the next one, so a new line would join that value; the file "
-                    "is as it was");
+    Edit edit = edit_store_lines(lines, key, stored);
     std::string edited = text_of(lines);
     std::string why;
-    if (std::optional<bool> readsBack = store_reads_as_intended(edited, entries, key, value, why); readsBack != true)
+    if (std::optional<bool> readsBack = store_reads_as_intended(edited, entries, key, stored, why); readsBack != true)
         return unchecked_or_refused(readsBack, why, key, path);
+    if (stored != value)
+        std::fprintf(stderr,
+                     "prefbase: note: a store writes code 3 (the item separator) as ','; %s reads back as \"%s\"\n",
+                     key.c_str(), stored.c_str());
     if (int status = replace_file(path, edited); status != kExitOk)
         return status;
-    report(path, key, *edit);
+    report(path, key, edit);
     return kExitOk;
 }
 
@@ -665,8 +710,11 @@ void add_settings_commands(CLI::App& app, int& status)
         "set", "Set KEY to VALUE in FILE (creating it when missing) and print the line before and after. "
                "Only the entry whose key is exactly KEY changes (in a store the first such entry, its "
                "continuation lines replaced; in a .def file the line that defines it); a missing KEY is "
-               "added at the end. Comments, order and every other line stay as they are. An edit that "
-               "would not read back exactly is refused (exit 2) and FILE is left as it was");
+               "added at the end. Comments, order and every other line stay as they are. A store gets the "
+               "library's forms: a value ending in ',' or '&' is written with a trailing '&' and an end line "
+               "'!', a key added after a value that goes on gets an end line '!' before it, and a code 3 is "
+               "written as ',' (said before writing). An edit that would not read back exactly is refused "
+               "(exit 2) and FILE is left as it was");
     setCommand->add_option("FILE", arguments->file, "settings file")->required();
     setCommand->add_option("KEY", arguments->key, "key of the entry")->required();
     setCommand->add_option("VALUE", arguments->value, "new value")->required();
