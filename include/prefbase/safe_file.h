@@ -80,9 +80,9 @@ PREFBASE_BEGIN_C
  * (see above) may be cut short, and when only the flush of the directory
  * failed (after the rename) the new contents are in place but may not
  * survive a crash. EINVAL for a null or empty path, null data with a size,
- * or a path that names no regular file (or nothing in an existing
- * directory); EISDIR for a directory; ENOENT for a symbolic link whose
- * target is missing; ELOOP for a loop; EWOULDBLOCK when another process
+ * or a path that names something other than a regular file; EISDIR for a
+ * directory; ENOENT for a symbolic link whose target is missing or a
+ * missing directory; ELOOP for a loop; EWOULDBLOCK when another process
  * held the lock throughout the wait. */
 PREFBASE_API int SAFEFILE_write(const char* path, const void* data, size_t size);
 

@@ -24,12 +24,6 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".prefbase-";
 constexpr int kTemporaryNameAttempts = 100;
 
-std::string directory_of(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The start of the names of the temporary files of `target`: the prefix and
 // a hash of the target's name, so that a later writer finds what a killed
 // writer of the same file left, and a name of any length still fits.

@@ -72,14 +72,6 @@ HeldLocks& held_locks()
     return held;
 }
 
-std::string directory_of(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string canonical(const std::string& path, int& error)
 {
     char resolved[PATH_MAX];
@@ -207,8 +199,34 @@ bool still_names(const std::string& path, const HeldLock& lock)
     return !now.exists || (lstat(now.path.c_str(), &info) == 0 && key_of(info) == lock.inode);
 }
 
-// Takes the lock of `path` for this process, retrying while another holder
-// replaced or created the file meanwhile. 0 or an errno value.
+// The open found another file than the name led to a moment before.
+constexpr int kNameChanged = -1;
+// Tries made after the wait ran out, so that a try-lock (no wait) still
+// follows a file that was replaced as it was opened.
+constexpr int kTriesAfterTheWait = 3;
+
+// Locks what `target` names now: its inode, or its directory while it is
+// missing. 0, kNameChanged, or an errno value.
+int lock_what_is_named(HeldLocks& held, const Target& target, Clock::time_point deadline, HeldLock& lock)
+{
+    if (!target.exists) {
+        InodeKey directory;
+        if (int error = hold_directory(held, target.path, deadline, directory); error != 0)
+            return error;
+        lock.missingIn = directory;
+        return 0;
+    }
+    struct stat info;
+    lock.descriptor = open_file_to_lock(target.path, info);
+    if (lock.descriptor < 0)
+        return errno == ELOOP || errno == ENOENT ? kNameChanged : errno;
+    lock.inode = key_of(info);
+    return wait_for_lock(lock.descriptor, deadline);
+}
+
+// Takes the lock of `path` for this process, again and again while another
+// holder replaces, creates or removes the file meanwhile. 0 or an errno
+// value.
 int take_lock(HeldLocks& held, const std::string& path, Clock::time_point deadline, HeldLock& lock)
 {
     for (int attempt = 0;; ++attempt) {
@@ -216,27 +234,13 @@ int take_lock(HeldLocks& held, const std::string& path, Clock::time_point deadli
         if (int error = resolve_target(path, target); error != 0)
             return error;
         lock = HeldLock{target.path, {path}, 1, -1, {}, std::nullopt};
-        if (target.exists) {
-            struct stat info;
-            lock.descriptor = open_file_to_lock(target.path, info);
-            if (lock.descriptor < 0 && errno != ELOOP && errno != ENOENT)
-                return errno;
-            if (lock.descriptor >= 0)
-                lock.inode = key_of(info);
-            if (int error = lock.descriptor < 0 ? 0 : wait_for_lock(lock.descriptor, deadline); error != 0) {
-                release(held, lock);
-                return error;
-            }
-        } else {
-            InodeKey directory;
-            if (int error = hold_directory(held, target.path, deadline, directory); error != 0)
-                return error;
-            lock.missingIn = directory;
-        }
-        if ((lock.descriptor >= 0 || lock.missingIn) && still_names(path, lock))
+        int error = lock_what_is_named(held, target, deadline, lock);
+        if (error == 0 && still_names(path, lock))
             return 0;
         release(held, lock);
-        if (Clock::now() >= deadline && attempt >= 3)
+        if (error != 0 && error != kNameChanged)
+            return error;
+        if (Clock::now() >= deadline && attempt >= kTriesAfterTheWait)
             return EWOULDBLOCK;
     }
 }
@@ -247,23 +251,31 @@ bool same_inode(const HeldLock& lock, const Target& target)
     return target.exists && lock.descriptor >= 0 && stat(target.path.c_str(), &info) == 0 && key_of(info) == lock.inode;
 }
 
-// The lock of this process that `path` names: by the spelling it was taken
-// with, by the file it leads to, or by the inode (another hard link).
+// The lock of this process that `path` names: by the file it leads to, by
+// the inode (another hard link), or by the spelling it was taken with (a
+// name that leads nowhere now).
 HeldLock* find_held(HeldLocks& held, const std::string& path)
 {
+    Target target;
+    if (resolve_target(path, target) == 0)
+        for (HeldLock& lock : held.files)
+            if (lock.target == target.path || same_inode(lock, target))
+                return &lock;
     for (HeldLock& lock : held.files)
         if (std::find(lock.spellings.begin(), lock.spellings.end(), path) != lock.spellings.end())
-            return &lock;
-    Target target;
-    if (resolve_target(path, target) != 0)
-        return nullptr;
-    for (HeldLock& lock : held.files)
-        if (lock.target == target.path || same_inode(lock, target))
             return &lock;
     return nullptr;
 }
 
 } // namespace
+
+std::string directory_of(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 int resolve_target(const std::string& path, Target& target)
 {

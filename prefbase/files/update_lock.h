@@ -44,6 +44,9 @@ struct Target {
     bool exists = false;
 };
 
+// The directory part of `path`: "." for a bare name, "/" for a name in /.
+std::string directory_of(const std::string& path);
+
 // Finds the target of `path`: 0, or ENOENT for a symbolic link whose target
 // is missing or a missing directory, ELOOP for a loop, EINVAL for an empty
 // path, else the errno value of the look-up.

@@ -145,7 +145,7 @@ TEST(ToolWrites, TwoHardLinkNamesUpdatedAtOnceKeepEveryKey)
     for (pid_t loop : loops)
         EXPECT_EQ(exit_status(loop), 0);
     std::string text = read_file(a);
-    for (const std::string& line : {"FIRST=1\n", "SECOND=2\n"})
+    for (const char* line : {"FIRST=1\n", "SECOND=2\n"})
         EXPECT_NE(text.find(line), std::string::npos) << text;
     for (const char* stem : {"a", "b"})
         for (int i = 0; i < kEach; ++i)
