@@ -21,6 +21,7 @@
 
 namespace {
 
+using prefbase::testing::in_child;
 using prefbase::testing::names_in;
 using prefbase::testing::TempDir;
 
@@ -40,12 +41,7 @@ bool run_two_processes(int count, const std::function<bool(int)>& update)
         }
         children.push_back(child);
     }
-    bool passed = true;
-    for (pid_t child : children) {
-        int status = 0;
-        passed = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && passed;
-    }
-    return passed;
+    return prefbase::testing::all_succeeded(children);
 }
 
 // Keys of one width: the store's lookup also finds a key inside a longer one.
@@ -122,18 +118,6 @@ TEST(UpdateLock, AWriteBackAppliesItsChangesToTheFileAsItIsNow)
     dir.write("iges.def", "A = 1\nB = changed elsewhere\n");
     DexUI_WriteSettingsFile(DEXUI_IGES_IMPORT, file.data());
     EXPECT_EQ(prefbase::testing::read_file(file), "A =changed here\nB =changed elsewhere\n");
-}
-
-// Runs `action` in a child process: its exit status.
-int in_child(const std::function<int()>& action)
-{
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0)
-        _exit(action());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The lock of a file is met through every name of it, and follows the file

@@ -26,6 +26,8 @@
 
 namespace {
 
+using prefbase::testing::all_succeeded;
+using prefbase::testing::in_child;
 using prefbase::testing::names_in;
 using prefbase::testing::read_file;
 using prefbase::testing::TempDir;
@@ -89,12 +91,7 @@ bool run_writers(const std::vector<Writer>& writers, int updates)
         }
         children.push_back(child);
     }
-    bool passed = true;
-    for (pid_t child : children) {
-        int status = 0;
-        passed = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && passed;
-    }
-    return passed;
+    return all_succeeded(children);
 }
 
 // The keys of the file as the settings file reader sees them.
@@ -171,21 +168,6 @@ TEST(WritersInCompany, RootAndAnotherUserInAReadOnlyDirectory)
     expect_every_update(file, 4, kUpdates);
 }
 
-// Runs `action` in a child process under an alarm: its exit status, or -1
-// when it did not end by itself (it blocked).
-int in_child(const std::function<int()>& action)
-{
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(3);
-        _exit(action());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Every writer and reader of the library, given `path`: how many of them
 // succeeded (each writes or reads; none may block).
 int every_writer_and_reader(const std::string& path)
@@ -213,7 +195,7 @@ TEST(WritersInTrouble, AFifoAsTheTargetIsRefusedWithoutBlocking)
     TempDir dir;
     std::string fifo = (dir.path() / "fifo.def").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
-    EXPECT_EQ(in_child([&] { return every_writer_and_reader(fifo); }), 0) << "all refuse (-1: one blocked)";
+    EXPECT_EQ(in_child([&] { return every_writer_and_reader(fifo); }, 3), 0) << "all refuse (-1: one blocked)";
     struct stat info;
     ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -317,7 +299,7 @@ TEST(WritersInTrouble, AForkedChildDoesNotInheritTheLock)
     EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
     EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(file.c_str(), 0); }), 0) << "released for everyone";
     kill(sleeper, SIGKILL);
-    waitpid(sleeper, nullptr, 0);
+    prefbase::testing::exit_status_of(sleeper);
 }
 
 } // namespace
