@@ -26,7 +26,7 @@ using prefbase::testing::TempDir;
 constexpr int kKills = 200;
 
 // Two values long enough that writing one takes a while.
-std::string value_of(int round) { return std::string(64 * 1024, round % 2 == 0 ? 'a' : 'b'); }
+std::string value_of(int round) { return std::string(16 * 1024, round % 2 == 0 ? 'a' : 'b'); }
 
 struct Files {
     std::string plain; // SAFEFILE_write

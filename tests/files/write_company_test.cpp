@@ -7,15 +7,18 @@
 // block is ended by an alarm and the case fails.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "prefbase/dexui.h"
@@ -166,6 +169,46 @@ TEST(WritersInCompany, RootAndAnotherUserInAReadOnlyDirectory)
     chmod((dir.path() / "ro").c_str(), 0755);
     ASSERT_TRUE(passed);
     expect_every_update(file, 4, kUpdates);
+}
+
+// New files take their permissions from the umask as it stands: it is never
+// changed, not even for a moment, so files another thread makes meanwhile
+// keep theirs.
+TEST(WritersInCompany, AThreadMakingFilesMeanwhileKeepsTheUmask)
+{
+    TempDir dir;
+    mode_t saved = umask(077);
+    std::atomic<bool> writing = true;
+    std::atomic<int> widened = 0;
+    std::thread other([&] {
+        std::string path = (dir.path() / "other").string();
+        while (writing) {
+            int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            struct stat info;
+            if (descriptor >= 0 && fstat(descriptor, &info) == 0 && (info.st_mode & 0077) != 0)
+                ++widened;
+            close(descriptor);
+            unlink(path.c_str());
+        }
+    });
+    // Without flushes, so that many writes give the other thread many
+    // chances to meet a changed umask.
+    prefbase::files::system_calls().fsync = [](int) { return 0; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string path = (dir.path() / ("new" + std::to_string(i))).string();
+        EXPECT_EQ(SAFEFILE_write(path.c_str(), "x\n", 2), 0);
+        unlink(path.c_str());
+    }
+    prefbase::files::system_calls() = prefbase::files::real_system_calls();
+    writing = false;
+    other.join();
+    std::string last = (dir.path() / "last").string();
+    ASSERT_EQ(SAFEFILE_write(last.c_str(), "x\n", 2), 0);
+    umask(saved);
+    struct stat info;
+    ASSERT_EQ(stat(last.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << "a new file gets what fopen would give it";
+    EXPECT_EQ(widened, 0) << "files the other thread made while the umask was changed";
 }
 
 // Every writer and reader of the library, given `path`: how many of them
