@@ -108,7 +108,8 @@ typedef struct TRANCAT_export_o_s {
 
 /* Reads a settings file into the table of `code`: 0 when the file opened (the
  * table then holds exactly what the file defines), -1 when `file` is null or
- * empty, names a directory or cannot be opened, or `code` is outside 0..13
+ * empty, names no regular file (a directory, FIFO or device; refused
+ * without blocking) or cannot be opened, or `code` is outside 0..13
  * (the table is left as it was). Lines may be of any length. A value ends
  * before its trailing blanks, tabs and carriage returns (a CR LF line end,
  * also one with blanks written before it). The table remembers the file
@@ -136,26 +137,41 @@ PREFBASE_API bool DexUI_GetSettingsValue(int code, char* key, char** value);
  *   carriage return (the reader trims them);
  * - the update lock cannot be taken, or the file cannot be written (the
  *   system's reason).
- * The write holds the update lock of `file` (see prefbase/safe_file.h).
+ * The write holds the update lock of `file`, a lock on the file's own inode
+ * that every writer meets through any name, user or umask
+ * (see prefbase/safe_file.h).
  * When `file` is the file last read into the table, the entries set since
  * with DexUI_ModifyValueInSettingsTable are applied to the file as it is
  * now, so that entries another process changed meanwhile are kept; the
  * table then holds what was written.
- * The text is written as SAFEFILE_write writes: to a temporary file beside
- * `file`, flushed, renamed over it with its owner, group and permissions;
- * `file` itself is written where no temporary file can replace it (a
- * directory that may not be written holding a file that may, a file with
- * more than one hard link, an owner the temporary file cannot take).
+ * The text is written as SAFEFILE_write writes: to a temporary file made
+ * exclusively beside the file (the file a symbolic link names; the link
+ * stays), flushed, renamed over it with its owner, group and permissions.
+ * Only where no temporary file can replace it (a file with more than one
+ * hard link, a directory that may not be written holding a file that may,
+ * an owner the temporary file cannot take) is `file` itself written, under
+ * the same lock, room for the text reserved first. A FIFO, device or
+ * directory, and a symbolic link whose target is missing or that loops,
+ * are refused, never replaced. The listing line says what became of the
+ * file: "Settings file FILE was not written: REASON." (it is as it was),
+ * "... was written in place and may have lost its previous contents: ..."
+ * or "... was written but may not survive a crash: ..." (the directory
+ * could not be flushed after the rename).
  * A null or empty `file` writes and reports nothing. */
 PREFBASE_API void DexUI_WriteSettingsFile(int code, char* file);
 
 /* Writes the table to a new file in the directory QKII_TMP_DIR names and
  * returns its path: the directory, the host's separator unless it ends in
- * '/' or '\', a unique name and ".def". Codes 0 to 7, 10 and 13 first load
- * their default settings file when their table was never loaded. Null when the
- * variable is not set or empty, no unique name can be made, the path would
- * exceed 133 characters or the file could not be written (also when the
- * table holds an entry the format cannot hold; see DexUI_WriteSettingsFile).
+ * '/' or '\', a unique name and ".def". The file is created by this call
+ * alone (exclusively, never through a symbolic link: the directory may be
+ * shared, and a name another user takes first gives way to another one),
+ * with the permissions fopen would give it, and written through that
+ * descriptor; the path returned names the file it created. Codes 0 to 7, 10
+ * and 13 first load their default settings file when their table was never
+ * loaded. Null when the variable is not set or empty, no unique name can be
+ * made or created, the path would exceed 133 characters or the file could
+ * not be written (it is removed then; also null when the table holds an
+ * entry the format cannot hold; see DexUI_WriteSettingsFile).
  * Raises nothing and writes nothing to the listing. */
 PREFBASE_API char* DexUI_writeTempSettingsFile(int code);
 

@@ -3,24 +3,54 @@
  * processes updating one file at once keep each other's changes. The
  * library's own settings writers use them.
  *
- * A write goes to a temporary file beside the file, is flushed to the
- * device (fsync), renamed over the file, and the directory is flushed too,
- * before it reports success. The file keeps its owner, group and
- * permissions; a symbolic link is followed and stays. Where no temporary
- * file can take the file's place, the file itself is written and flushed:
- * a directory the caller may not write holding a file it may, a file with
- * more than one hard link (a rename would part the names), an owner and group
- * the temporary file cannot take. A failure there may leave the file cut
- * short.
+ * Writing. A write takes the file's update lock (below), makes a temporary
+ * file beside the file, exclusively and under a random name that no one
+ * else can plant (".prefbase-" and a hash of the file's name), gives it the
+ * file's owner, group and permissions on its descriptor (a new file gets
+ * what fopen would give it; the umask is never changed), writes and
+ * flushes it (fsync), renames it over the file and flushes the directory
+ * before it reports success. A write that fails leaves the previous file
+ * as it was and no temporary file. A temporary file left by a writer that
+ * was killed is removed by the next writer of the same file.
  *
- * The update lock of FILE is an exclusive lock (flock) on "FILE.lock" beside
- * it, made when the lock is taken and removed when it is released; where
- * the directory takes no new file, FILE itself is locked. The system drops
- * a lock whose process ends, so a crash leaves no lock held. Locks are
- * advisory: they keep out only those who take them. Locks are counted per
- * process: a process may take a lock it holds (the library's own writers
- * take it inside a caller's), and releases it when every taking is released.
- * The library is called from one thread at a time; so are these.
+ * In place. Only where no temporary file can take the file's place is the
+ * file itself written, under the same lock: a file with more than one hard
+ * link (a rename would part the names), a directory the caller may not
+ * create files in holding a file it may write, an owner and group the
+ * temporary file cannot take. There the room for the new contents is
+ * reserved first, so a full device fails with the file untouched; a failure
+ * after that may leave the file cut short, and SAFEFILE_write_reporting
+ * says so. Any other failure to make the temporary file (ENOSPC, EMFILE,
+ * EIO, ...) is returned with the file untouched.
+ *
+ * What is written. Only regular files are read, locked or written: a FIFO,
+ * device or socket is refused at once (EINVAL), without blocking, and a
+ * directory with EISDIR. A symbolic link is followed to the file it names,
+ * and stays a link; a link whose target is missing is an error (ENOENT), a
+ * loop too (ELOOP): neither is ever replaced by a file.
+ *
+ * Locking. The update lock of a file is an exclusive flock on the file's
+ * own inode, so every writer meets it however it reaches the file (a hard
+ * link, a symbolic link, a relative path, another user or umask, a
+ * directory it cannot write); no lock file is made. Once the lock is held
+ * the name must still lead to the locked inode (a previous holder may have
+ * renamed a new file over it), else the new file is locked instead. A file
+ * that does not exist yet is locked through an exclusive flock on its
+ * directory, which every writer of a missing file there takes, until a
+ * write creates the file; the lock then moves to the new file, as it moves
+ * to the new inode that each write renames into place. Locks are advisory:
+ * they keep out only those who take them. The system drops a lock whose
+ * process ends, so a crash leaves no lock held.
+ *
+ * Locks are counted per process: a process may take a lock it holds (the
+ * library's own writers take it inside a caller's, also through another
+ * name of the same file), and releases it when every taking is released.
+ * A lock belongs to the process that took it: a child made by fork() does
+ * not hold its parent's locks (its SAFEFILE_lock waits like any other
+ * process's, its SAFEFILE_unlock of them returns EINVAL), and a lock the
+ * parent releases is released although the child still has a copy of its
+ * descriptor. The library is called from one thread at a time; so are
+ * these.
  *
  * Every function returns 0 on success or an errno value (strerror names
  * it); none raises a platform error. */
@@ -36,21 +66,45 @@ PREFBASE_BEGIN_C
 /* Seconds SAFEFILE_lock waits while another process holds the lock. */
 #define SAFEFILE_LOCK_WAIT_SECONDS 30
 
+/* What became of the file after a write that failed
+ * (SAFEFILE_write_reporting). */
+#define SAFEFILE_UNCHANGED 0   /* as it was before the write */
+#define SAFEFILE_MAY_BE_CUT 1  /* written in place, and the old contents may be gone */
+#define SAFEFILE_NOT_FLUSHED 2 /* the new contents are in place, the directory's flush failed */
+
 /* Writes the `size` bytes at `data` as the whole contents of the file at
- * `path`. 0 once they are in place and flushed. Otherwise the errno value of
- * the step that failed, and the previous file is as it was, with two
- * exceptions: a file written in place (see above) may be cut short, and
- * when only the flush of the directory failed (after the rename) the new
- * contents are in place but may not survive a crash. EINVAL for a null or
- * empty path, null data with a size, or a path that names neither a regular
- * file nor nothing; EISDIR for a directory. */
+ * `path`, holding its update lock meanwhile (waiting for it as
+ * SAFEFILE_lock does unless the caller holds it). 0 once they are in place
+ * and flushed. Otherwise the errno value of the step that failed, and the
+ * previous file is as it was, with two exceptions: a file written in place
+ * (see above) may be cut short, and when only the flush of the directory
+ * failed (after the rename) the new contents are in place but may not
+ * survive a crash. EINVAL for a null or empty path, null data with a size,
+ * or a path that names something other than a regular file; EISDIR for a
+ * directory; ENOENT for a symbolic link whose target is missing or a
+ * missing directory; ELOOP for a loop; EWOULDBLOCK when another process
+ * held the lock throughout the wait. */
 PREFBASE_API int SAFEFILE_write(const char* path, const void* data, size_t size);
+
+/* SAFEFILE_write that also stores in *state (when not null) one of
+ * SAFEFILE_UNCHANGED, SAFEFILE_MAY_BE_CUT or SAFEFILE_NOT_FLUSHED: what
+ * became of the file when it returns an error (SAFEFILE_UNCHANGED after a
+ * success). */
+PREFBASE_API int SAFEFILE_write_reporting(const char* path, const void* data, size_t size, int* state);
 
 /* Takes the update lock of the file at `path` (which need not exist yet),
  * waiting up to SAFEFILE_LOCK_WAIT_SECONDS while another process holds it.
  * 0 once it is held; EWOULDBLOCK when the wait ran out; EINVAL for a null or
- * empty path; else the errno value of the open or lock that failed. */
+ * empty path or a path that names no regular file; EISDIR for a directory;
+ * ENOENT for a symbolic link whose target is missing or a missing
+ * directory; ELOOP for a loop; else the errno value of the open or lock
+ * that failed. */
 PREFBASE_API int SAFEFILE_lock(const char* path);
+
+/* SAFEFILE_lock waiting at most `milliseconds` (0: a single try; a
+ * negative value counts as 0). A caller that tells its user that it waits
+ * takes the lock in steps: a short wait first, then the rest. */
+PREFBASE_API int SAFEFILE_lock_within(const char* path, int milliseconds);
 
 /* Releases one taking of the update lock of `path`: 0, or EINVAL when this
  * process does not hold it. */

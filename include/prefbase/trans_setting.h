@@ -56,16 +56,25 @@ PREFBASE_API int TRANS_setting_readsettingfile(const char* path);
 
 /* Writes the store, comments included, to `path`: every entry as
  * "key=value", continuation lines as they were read. Reading the written
- * file gives the same entries. The write holds the update lock of `path`
- * (-1 when it cannot be taken); written back to the file the store was read
+ * file gives the same entries. The write holds the update lock of `path`, a
+ * lock on the file's own inode that every writer of the file meets through
+ * any name (prefbase/safe_file.h); -1 when it cannot be taken, and also
+ * when `path` names a FIFO or device (refused without blocking) or is a
+ * symbolic link whose target is missing or a loop (never replaced by a
+ * file); -2 for a directory in the way. Written back to the file the store was read
  * from, it first applies the changes made since to that file as it is now
- * (see above). The text is written as SAFEFILE_write writes: to a temporary
- * file beside `path`, flushed, renamed over it with its owner, group and
- * permissions, the directory flushed, so a failed write (-2) leaves the
- * previous file as it was. Where no temporary file can replace it (a
- * directory that may not be written holding a file that may, a file with
- * more than one hard link, an owner the temporary file cannot take), `path`
- * itself is written; a write that fails there gives -2 as well. */
+ * (see above). The text is written as SAFEFILE_write writes: to a
+ * temporary file made exclusively beside the file a link names, flushed,
+ * renamed over it with its owner, group and permissions, the directory
+ * flushed, so a failed write (-2) leaves the previous file as it was. Only
+ * where no temporary file can replace it (a file with more than one hard
+ * link, a directory the caller may not create files in holding a file it
+ * may write, an owner the temporary file cannot take) is the file itself
+ * written, under the same lock, after room for the new text was reserved;
+ * a write that fails there gives -2 as well and may have cut the file.
+ * Reading (TRANS_setting_readsettingfile) opens only a regular file: a
+ * FIFO or device gives -1 at once. A child made by fork() holds none of
+ * its parent's locks. */
 PREFBASE_API int TRANS_setting_writesettingfile(const char* path);
 
 /* The value of an entry joined over its continuation lines, in *value. For

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "prefbase/dexui.h"
+#include "prefbase/files/replacement_file.h"
 
 namespace prefbase::dataexchange {
 
@@ -84,8 +85,8 @@ std::string unwritable_entry_reason(const std::string& key, const std::string& v
 
 // Writes the table of `code` to `file` safely (see files::write_whole_file)
 // under the file's update lock: empty when it was written whole, else why
-// not, and the file is as it was.
-std::string write_settings_file(int code, const char* file);
+// not, with what became of the file in `*state` when given.
+std::string write_settings_file(int code, const char* file, files::FileState* state = nullptr);
 
 // Runs the default loader of the table of `code` (which must be valid).
 void load_default_settings(int code);

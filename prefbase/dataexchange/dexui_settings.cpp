@@ -1,13 +1,16 @@
 // Translator settings tables and their ".def" files: reading, single values,
 // writing, and the temporary settings file of a translator run.
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "prefbase/dataexchange/dexui_internal.h"
 #include "prefbase/dexui.h"
+#include "prefbase/files/regular_file.h"
 #include "prefbase/files/replacement_file.h"
 #include "prefbase/files/update_lock.h"
 #include "prefbase/platform/solra.h"
@@ -78,15 +81,9 @@ void read_entries(FILE* stream, SettingsTable& entries)
         apply_line(line.c_str(), entries);
 }
 
-// Opens a settings file for reading; a directory does not count as one.
-FILE* open_settings_file(const char* file)
-{
-    std::string path = host_path(file);
-    struct stat info;
-    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        return nullptr;
-    return std::fopen(path.c_str(), "r");
-}
+// Opens a settings file for reading: a regular file only, so that a
+// directory, a FIFO or a device is no settings file and nothing blocks.
+FILE* open_settings_file(const char* file) { return files::open_regular_file(host_path(file)); }
 
 // The file text of a table: one "key =value" line per entry, in key order.
 std::string settings_text(const SettingsTable& entries)
@@ -152,17 +149,49 @@ const char* temp_directory()
     return (directory && *directory) ? directory : nullptr;
 }
 
-// The path of a new temporary settings file, or empty when none can be made.
-std::string temp_settings_path()
+// A unique name for a temporary settings file in `directory`, or empty
+// when none can be made.
+std::string temp_settings_path(const char* directory)
 {
-    const char* directory = temp_directory();
-    if (directory == nullptr)
-        return {};
     char unique[kTempPathBuffer];
     if (CFI_create_unique_filename(host_path(directory).c_str(), ".def", unique, sizeof unique) != 0)
         return {};
     std::string path = joined_path(directory, std::string(unique) + ".def");
     return path.size() < kTempPathBuffer ? path : std::string();
+}
+
+// Creates a new temporary settings file exclusively and without following
+// a symbolic link: the directory is shared, and a name found free may be
+// taken (or planted as a link) by anyone before it is created. A name taken
+// meanwhile gives way to another. The descriptor, with its path in `path`,
+// or -1.
+int create_temp_settings_file(std::string& path)
+{
+    constexpr int kAttempts = 100;
+    const char* directory = temp_directory();
+    for (int attempt = 0; directory != nullptr && attempt < kAttempts; ++attempt) {
+        path = temp_settings_path(directory);
+        if (path.empty())
+            return -1;
+        int descriptor = open(host_path(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// What became of a settings file whose write failed, for the listing.
+const char* what_became_of(files::FileState state)
+{
+    switch (state) {
+    case files::FileState::MayBeCut:
+        return "was written in place and may have lost its previous contents";
+    case files::FileState::NotFlushed:
+        return "was written but may not survive a crash";
+    case files::FileState::Unchanged:
+        break;
+    }
+    return "was not written";
 }
 
 } // namespace
@@ -218,7 +247,7 @@ std::string unwritable_entry_reason(const std::string& key, const std::string& v
     return {};
 }
 
-std::string write_settings_file(int code, const char* file)
+std::string write_settings_file(int code, const char* file, files::FileState* state)
 {
     TranslatorTable* table = translator_table(code);
     if (table == nullptr)
@@ -232,7 +261,7 @@ std::string write_settings_file(int code, const char* file)
     apply_changes_to_current_file(*table, path);
     if (std::string reason = unwritable_table_reason(table->entries); !reason.empty())
         return reason + ", which the file cannot hold";
-    if (int error = files::write_whole_file(path, settings_text(table->entries)); error != 0)
+    if (int error = files::write_whole_file(path, settings_text(table->entries), state); error != 0)
         return std::strerror(error);
     if (table->source && *table->source == files::file_identity(path))
         table->changedKeys.clear();
@@ -299,8 +328,10 @@ void DexUI_WriteSettingsFile(int code, char* file)
     // No table or no file: nothing was asked that could be written.
     if (translator_table(code) == nullptr || file == nullptr || *file == '\0')
         return;
-    if (std::string reason = write_settings_file(code, file); !reason.empty())
-        listUIprintf("Settings file %s was not written: %s.\n", shown(file).c_str(), reason.c_str());
+    prefbase::files::FileState state = prefbase::files::FileState::Unchanged;
+    std::string reason = write_settings_file(code, file, &state);
+    if (!reason.empty())
+        listUIprintf("Settings file %s %s: %s.\n", shown(file).c_str(), what_became_of(state), reason.c_str());
 }
 
 char* DexUI_writeTempSettingsFile(int code)
@@ -310,9 +341,16 @@ char* DexUI_writeTempSettingsFile(int code)
         return nullptr;
     if (translator_of(code)->loadsBeforeTemporaryFile && !table->loaded)
         load_default_settings(code);
-    std::string path = temp_settings_path();
-    if (path.empty() || !write_settings_file(code, path.c_str()).empty())
+    if (!unwritable_table_reason(table->entries).empty())
         return nullptr;
+    std::string path;
+    int descriptor = create_temp_settings_file(path);
+    if (descriptor < 0)
+        return nullptr;
+    if (prefbase::files::write_and_close(descriptor, settings_text(table->entries)) != 0) {
+        unlink(host_path(path).c_str());
+        return nullptr;
+    }
     return SM_string_copy(path.c_str());
 }
 

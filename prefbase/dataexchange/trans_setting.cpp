@@ -2,10 +2,12 @@
 // file order, read and written through the platform's text-line files.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
 #include "prefbase/dataexchange/trans_setting_internal.h"
+#include "prefbase/files/regular_file.h"
 #include "prefbase/files/replacement_file.h"
 #include "prefbase/files/update_lock.h"
 #include "prefbase/platform/solra.h"
@@ -183,6 +185,9 @@ int read_store_file(const char* path, std::vector<SettingRecord>& records)
     int type = 0;
     if (!valid_path(path, type))
         return -3;
+    // Only a regular file is opened: a FIFO would block the reader.
+    if (prefbase::files::regular_file_error(path) != 0)
+        return -1;
     bool parse = holds_settings_lines(path);
     int handle = -1;
     CFI_open_iti_text(path, CFI_ITI_READ, type, &handle);
@@ -418,6 +423,8 @@ int TRANS_setting_writesettingfile(const char* path)
     if (!valid_path(path, type))
         return -3;
     prefbase::files::UpdateLock lock(path);
+    if (lock.error() == EISDIR) // a directory in the way: nothing can be put in place
+        return -2;
     if (lock.error() != 0)
         return -1;
     bool toSource = g_source && *g_source == prefbase::files::file_identity(path);

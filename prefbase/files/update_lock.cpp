@@ -1,4 +1,6 @@
-// Update locks: flock(2) on a lock file beside the file, counted per process.
+// Update locks: flock(2) on the file's own inode (or on its directory while
+// the file is missing), counted per process, owned by the process that took
+// them.
 #include "prefbase/files/update_lock.h"
 
 #include <fcntl.h>
@@ -6,48 +8,91 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <thread>
-
-#include "prefbase/files/replacement_file.h"
+#include <vector>
 
 namespace prefbase::files {
 namespace {
 
-struct HeldLock {
-    int descriptor = -1;
-    int takings = 0;
-    std::string lockFile; // removed on release; empty when the file itself is locked
+using Clock = std::chrono::steady_clock;
+
+struct InodeKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const InodeKey&) const = default;
 };
 
-// The locks this process holds, by the file they guard.
-std::map<std::string, HeldLock>& held_locks()
+InodeKey key_of(const struct stat& info) { return {info.st_dev, info.st_ino}; }
+
+// A directory locked for the files missing in it; shared by every lock of
+// this process on a missing file there, since a second flock of the same
+// directory by this process would wait for the first.
+struct DirectoryHold {
+    InodeKey directory;
+    int descriptor = -1;
+    int users = 0;
+};
+
+struct HeldLock {
+    std::string target; // Target::path
+    std::vector<std::string> spellings;
+    int takings = 0;
+    int descriptor = -1;               // the locked file; -1 while it is missing
+    InodeKey inode;                    // of the locked file
+    std::optional<InodeKey> missingIn; // the directory held while the file is missing
+};
+
+struct HeldLocks {
+    pid_t owner = 0;
+    std::vector<HeldLock> files;
+    std::vector<DirectoryHold> directories;
+};
+
+// The locks of this process. A forked child inherits the descriptors but
+// not the holds: it closes its copies without unlocking (which would
+// release the parent's lock) and starts with none.
+HeldLocks& held_locks()
 {
-    static std::map<std::string, HeldLock> locks;
-    return locks;
+    static HeldLocks held;
+    if (held.owner != getpid()) {
+        for (const HeldLock& lock : held.files)
+            if (lock.descriptor >= 0)
+                close(lock.descriptor);
+        for (const DirectoryHold& hold : held.directories)
+            close(hold.descriptor);
+        held = HeldLocks{getpid(), {}, {}};
+    }
+    return held;
 }
 
-bool same_file(int descriptor, const std::string& path)
+std::string canonical(const std::string& path, int& error)
 {
-    struct stat held;
-    struct stat named;
-    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr) {
+        error = errno;
+        return {};
+    }
+    error = 0;
+    return resolved;
 }
 
-// Waits for the exclusive lock of `descriptor`: 0, or an errno value.
-int wait_for_lock(int descriptor)
+// Waits until `deadline` for the exclusive lock of `descriptor`: 0, or an
+// errno value.
+int wait_for_lock(int descriptor, Clock::time_point deadline)
 {
     using namespace std::chrono;
-    auto deadline = steady_clock::now() + seconds(kLockWaitSeconds);
     milliseconds pause(1);
     while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return errno;
-        if (steady_clock::now() >= deadline)
+        if (Clock::now() >= deadline)
             return EWOULDBLOCK;
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, milliseconds(32));
@@ -55,86 +100,264 @@ int wait_for_lock(int descriptor)
     return 0;
 }
 
-// Opens the file to lock: the lock file, made when missing, or the guarded
-// file itself where its directory takes no new file.
-int open_lock_target(const std::string& key, std::string& lockFile)
+// Why a file of this kind is neither read nor written; 0 for a regular file.
+int kind_error(const struct stat& info)
 {
-    lockFile = key + ".lock";
-    int descriptor = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (descriptor >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM))
-        return descriptor;
-    lockFile.clear();
-    return open(key.c_str(), O_RDONLY | O_CLOEXEC);
+    if (S_ISREG(info.st_mode))
+        return 0;
+    return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
-// Locks the lock file (or the file) for this process. A holder that released
-// it in the meantime removed the lock file, or renamed a new file over the
-// one locked: then the lock is taken again on the file now named.
-int take_lock(const std::string& key, HeldLock& lock)
+// Opens the existing regular file `path` to lock it, without blocking on a
+// FIFO and without following a link swapped in since it was resolved
+// (ELOOP then). -1 with errno set.
+int open_file_to_lock(const std::string& path, struct stat& info)
 {
-    for (;;) {
-        int descriptor = open_lock_target(key, lock.lockFile);
-        if (descriptor < 0)
-            return errno;
-        if (int error = wait_for_lock(descriptor); error != 0) {
-            close(descriptor);
-            return error;
-        }
-        if (same_file(descriptor, lock.lockFile.empty() ? key : lock.lockFile)) {
-            lock.descriptor = descriptor;
-            return 0;
-        }
-        close(descriptor);
+    if (stat(path.c_str(), &info) == 0 && kind_error(info) != 0) {
+        errno = kind_error(info);
+        return -1;
     }
+    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int descriptor = open(path.c_str(), O_RDONLY | kFlags);
+    if (descriptor < 0 && errno == EACCES) // a file the caller may write but not read
+        descriptor = open(path.c_str(), O_WRONLY | kFlags);
+    if (descriptor < 0)
+        return -1;
+    if (int error = fstat(descriptor, &info) != 0 ? errno : kind_error(info); error != 0) {
+        close(descriptor);
+        errno = error;
+        return -1;
+    }
+    return descriptor;
+}
+
+DirectoryHold* directory_hold(HeldLocks& held, const InodeKey& directory)
+{
+    for (DirectoryHold& hold : held.directories)
+        if (hold.directory == directory)
+            return &hold;
+    return nullptr;
+}
+
+void release_directory(HeldLocks& held, const InodeKey& directory)
+{
+    DirectoryHold* hold = directory_hold(held, directory);
+    if (hold == nullptr || --hold->users > 0)
+        return;
+    flock(hold->descriptor, LOCK_UN);
+    close(hold->descriptor);
+    held.directories.erase(held.directories.begin() + (hold - held.directories.data()));
+}
+
+// Locks the directory of the missing file `target` (or counts one more user
+// of this process's hold on it). 0 or an errno value.
+int hold_directory(HeldLocks& held, const std::string& target, Clock::time_point deadline, InodeKey& directory)
+{
+    int descriptor = open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat info;
+    if (descriptor < 0 || fstat(descriptor, &info) != 0) {
+        int error = errno;
+        if (descriptor >= 0)
+            close(descriptor);
+        return error;
+    }
+    directory = key_of(info);
+    if (DirectoryHold* hold = directory_hold(held, directory)) {
+        close(descriptor);
+        ++hold->users;
+        return 0;
+    }
+    if (int error = wait_for_lock(descriptor, deadline); error != 0) {
+        close(descriptor);
+        return error;
+    }
+    held.directories.push_back({directory, descriptor, 1});
+    return 0;
+}
+
+void release(HeldLocks& held, HeldLock& lock)
+{
+    if (lock.descriptor >= 0) {
+        flock(lock.descriptor, LOCK_UN);
+        close(lock.descriptor);
+        lock.descriptor = -1;
+    }
+    if (lock.missingIn) {
+        release_directory(held, *lock.missingIn);
+        lock.missingIn.reset();
+    }
+}
+
+// Whether `path` still leads where it led when `lock` was taken: the same
+// target, still the locked inode (or still missing).
+bool still_names(const std::string& path, const HeldLock& lock)
+{
+    Target now;
+    if (resolve_target(path, now) != 0 || now.path != lock.target || now.exists == bool(lock.missingIn))
+        return false;
+    struct stat info;
+    return !now.exists || (lstat(now.path.c_str(), &info) == 0 && key_of(info) == lock.inode);
+}
+
+// The open found another file than the name led to a moment before.
+constexpr int kNameChanged = -1;
+// Tries made after the wait ran out, so that a try-lock (no wait) still
+// follows a file that was replaced as it was opened.
+constexpr int kTriesAfterTheWait = 3;
+
+// Locks what `target` names now: its inode, or its directory while it is
+// missing. 0, kNameChanged, or an errno value.
+int lock_what_is_named(HeldLocks& held, const Target& target, Clock::time_point deadline, HeldLock& lock)
+{
+    if (!target.exists) {
+        InodeKey directory;
+        if (int error = hold_directory(held, target.path, deadline, directory); error != 0)
+            return error;
+        lock.missingIn = directory;
+        return 0;
+    }
+    struct stat info;
+    lock.descriptor = open_file_to_lock(target.path, info);
+    if (lock.descriptor < 0)
+        return errno == ELOOP || errno == ENOENT ? kNameChanged : errno;
+    lock.inode = key_of(info);
+    return wait_for_lock(lock.descriptor, deadline);
+}
+
+// Takes the lock of `path` for this process, again and again while another
+// holder replaces, creates or removes the file meanwhile. 0 or an errno
+// value.
+int take_lock(HeldLocks& held, const std::string& path, Clock::time_point deadline, HeldLock& lock)
+{
+    for (int attempt = 0;; ++attempt) {
+        Target target;
+        if (int error = resolve_target(path, target); error != 0)
+            return error;
+        lock = HeldLock{target.path, {path}, 1, -1, {}, std::nullopt};
+        int error = lock_what_is_named(held, target, deadline, lock);
+        if (error == 0 && still_names(path, lock))
+            return 0;
+        release(held, lock);
+        if (error != 0 && error != kNameChanged)
+            return error;
+        if (Clock::now() >= deadline && attempt >= kTriesAfterTheWait)
+            return EWOULDBLOCK;
+    }
+}
+
+bool same_inode(const HeldLock& lock, const Target& target)
+{
+    struct stat info;
+    return target.exists && lock.descriptor >= 0 && stat(target.path.c_str(), &info) == 0 && key_of(info) == lock.inode;
+}
+
+// The lock of this process that `path` names: by the file it leads to, by
+// the inode (another hard link), or by the spelling it was taken with (a
+// name that leads nowhere now).
+HeldLock* find_held(HeldLocks& held, const std::string& path)
+{
+    Target target;
+    if (resolve_target(path, target) == 0)
+        for (HeldLock& lock : held.files)
+            if (lock.target == target.path || same_inode(lock, target))
+                return &lock;
+    for (HeldLock& lock : held.files)
+        if (std::find(lock.spellings.begin(), lock.spellings.end(), path) != lock.spellings.end())
+            return &lock;
+    return nullptr;
 }
 
 } // namespace
 
-std::string file_identity(const std::string& path)
+std::string directory_of(const std::string& path)
 {
-    // Made absolute first: a relative path whose file is still missing would
-    // stay relative, and name the file differently once it is made.
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(resolved_target(path), error);
-    if (error)
-        return path;
-    std::filesystem::path identity = std::filesystem::weakly_canonical(absolute, error);
-    return error ? absolute.string() : identity.string();
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-int lock_for_update(const std::string& path)
+int resolve_target(const std::string& path, Target& target)
 {
     if (path.empty())
         return EINVAL;
-    std::string key = file_identity(path);
-    auto& locks = held_locks();
-    if (auto held = locks.find(key); held != locks.end()) {
-        ++held->second.takings;
+    int error = 0;
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0) {
+        // realpath fails with ENOENT for a link whose target is missing and
+        // with ELOOP for a loop: neither is a file to write.
+        target = {canonical(path, error), true};
+        return error;
+    }
+    if (errno != ENOENT)
+        return errno;
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..")
+        return EINVAL;
+    std::string directory = canonical(directory_of(path), error);
+    if (error != 0)
+        return error;
+    target = {(directory == "/" ? "" : directory) + "/" + name, false};
+    return 0;
+}
+
+std::string file_identity(const std::string& path)
+{
+    Target target;
+    if (resolve_target(path, target) == 0)
+        return target.path;
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+int lock_for_update(const std::string& path, int waitMilliseconds)
+{
+    if (path.empty())
+        return EINVAL;
+    HeldLocks& held = held_locks();
+    if (HeldLock* lock = find_held(held, path)) {
+        ++lock->takings;
+        if (std::find(lock->spellings.begin(), lock->spellings.end(), path) == lock->spellings.end())
+            lock->spellings.push_back(path);
         return 0;
     }
+    auto deadline = Clock::now() + std::chrono::milliseconds(std::max(waitMilliseconds, 0));
     HeldLock lock;
-    if (int error = take_lock(key, lock); error != 0)
+    if (int error = take_lock(held, path, deadline, lock); error != 0)
         return error;
-    lock.takings = 1;
-    locks.emplace(key, std::move(lock));
+    held.files.push_back(std::move(lock));
     return 0;
 }
 
 int unlock_after_update(const std::string& path)
 {
-    auto& locks = held_locks();
-    auto held = path.empty() ? locks.end() : locks.find(file_identity(path));
-    if (held == locks.end())
+    HeldLocks& held = held_locks();
+    HeldLock* lock = path.empty() ? nullptr : find_held(held, path);
+    if (lock == nullptr)
         return EINVAL;
-    if (--held->second.takings > 0)
+    if (--lock->takings > 0)
         return 0;
-    // Removed while still locked: a waiter that opened it finds it gone
-    // and takes a new one.
-    if (!held->second.lockFile.empty())
-        unlink(held->second.lockFile.c_str());
-    close(held->second.descriptor);
-    locks.erase(held);
+    release(held, *lock);
+    held.files.erase(held.files.begin() + (lock - held.files.data()));
     return 0;
+}
+
+bool adopt_replacement(const std::string& target, int descriptor)
+{
+    HeldLocks& held = held_locks();
+    auto lock = std::find_if(held.files.begin(), held.files.end(),
+                             [&](const HeldLock& candidate) { return candidate.target == target; });
+    struct stat info;
+    if (lock == held.files.end() || fstat(descriptor, &info) != 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    // The new inode is locked before the old one is let go: a waiter woken
+    // on the old one finds the name moved on and waits for the new one.
+    release(held, *lock);
+    lock->descriptor = descriptor;
+    lock->inode = key_of(info);
+    return true;
 }
 
 } // namespace prefbase::files

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -36,6 +37,38 @@ inline std::set<std::string> names_in(const std::filesystem::path& directory)
     for (const auto& entry : std::filesystem::directory_iterator(directory))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// Waits for `child`: its exit status, or -1 when it did not exit by itself
+// (killed, by an alarm for one).
+inline int exit_status_of(pid_t child)
+{
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Whether every child exited with status 0 (each is waited for).
+inline bool all_succeeded(const std::vector<pid_t>& children)
+{
+    bool passed = true;
+    for (pid_t child : children)
+        passed = exit_status_of(child) == 0 && passed;
+    return passed;
+}
+
+// Runs `action` in a child process: its exit status, or -1 when it did not
+// end by itself within `seconds` (it blocked, and the alarm ended it).
+inline int in_child(const std::function<int()>& action, unsigned seconds = 10)
+{
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(seconds);
+        _exit(action());
+    }
+    return exit_status_of(child);
 }
 
 // Runs `action` while a file may grow to at most `bytes` bytes: a write
@@ -71,8 +104,7 @@ inline std::optional<int> run_unprivileged(const std::function<int()>& action)
         _exit(action());
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) >= kCannotDrop)
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) >= kCannotDrop)
         return std::nullopt;
     return WEXITSTATUS(status);
 }

@@ -3,9 +3,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "prefbase/platform/solra.h"
+#include "prefbase/trans_setting.h"
 #include "tests/dataexchange/settings_support.h"
 
 namespace {
@@ -122,10 +127,8 @@ TEST_F(SettingsTool, RefusesWhatItCannotDoAndLeavesTheFile)
         "settings set " + quoted(def) + " A ' 2'",                  // the reader would trim it
         "settings set " + quoted(def) + " A \"$(printf '2\\nB')\"", // a line break
         "settings set --store " + quoted(store) + " A 'x ! y'",
-        "settings set --store " + quoted(store) + " A 'a,'", // would take the next line in
         "settings set --store " + quoted(store) + " 'A ' 2",
-        "settings set --store " + quoted(dir.write("open.set", "L=a,\n")) + " B 2", // would join L
-        "settings set " + quoted(def + "/inside.def") + " A 2",                     // the directory is a file
+        "settings set " + quoted(def + "/inside.def") + " A 2", // the directory is a file
         "settings set --store " + quoted(store + "/inside.set") + " A 2",
     };
     for (const std::string& arguments : refused) {
@@ -135,8 +138,77 @@ TEST_F(SettingsTool, RefusesWhatItCannotDoAndLeavesTheFile)
     }
     EXPECT_EQ(read_file(def), "A = 1\n");
     EXPECT_EQ(read_file(store), "A=1\n");
-    EXPECT_EQ(read_file(dir.path() / "open.set"), "L=a,\n");
-    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"iges.def", "iges.set", "open.set", "plain.txt"}));
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"iges.def", "iges.set", "plain.txt"}));
+}
+
+// Edits that need the library's own forms: an end line "!" after a value
+// that goes on, a trailing '&' on a value ending in ',' or '&', code 3
+// written as ',', an end line before a first line that would start like a
+// foreign file. Each lands, and the library reads the file back as exactly
+// the intended entries.
+struct StoreEdit {
+    const char* name;
+    std::string before; // the store; "missing": no file
+    std::string key;
+    std::string value;
+    std::string after;
+    std::vector<std::pair<std::string, std::string>> entries; // as the walk gives them, separators as ','
+    bool noted;                                               // the tool says the value reads back otherwise
+};
+
+TEST_F(SettingsTool, MakesEveryStoreEditTheLibraryMakes)
+{
+    const StoreEdit edits[] = {
+        {"new key after a continued last value",
+         "A=1,\n",
+         "B",
+         "2",
+         "A=1,\n!\nB=2\n",
+         {{"A", "1,"}, {"B", "2"}},
+         false},
+        {"value ending in ','", "missing", "MY", ",", "MY=,&\n!\n", {{"MY", ","}}, false},
+        {"value ending in '&', set in place",
+         "MY=old\nZ=1\n",
+         "MY",
+         "x &",
+         "MY=x &&\n!\nZ=1\n",
+         {{"MY", "x &"}, {"Z", "1"}},
+         false},
+        {"continued value replaced by one that goes on",
+         "L=a,\nb\nZ=1\n",
+         "L",
+         "c,",
+         "L=c,&\n!\nZ=1\n",
+         {{"L", "c,"}, {"Z", "1"}},
+         false},
+        {"code 3 in the value", "A=1\n", "K", "a\003b", "A=1\nK=a,b\n", {{"A", "1"}, {"K", "a,b"}}, true},
+        {"first line like a foreign file", "", "QKII/x", "T", "!\nQKII/x=T\n", {{"QKII/x", "T"}}, false},
+    };
+    for (const StoreEdit& edit : edits) {
+        std::string store = (dir.path() / "edit.set").string();
+        std::filesystem::remove(store);
+        if (edit.before != "missing")
+            dir.write("edit.set", edit.before);
+        // The value goes through the shell as printf output: it may hold code 3.
+        std::string value = "\"$(printf '" + std::string(edit.value == "a\003b" ? "a\\003b" : edit.value) + "')\"";
+        ToolRun set = run("settings set --store " + quoted(store) + " '" + edit.key + "' " + value);
+        EXPECT_EQ(set.status, 0) << edit.name << ": " << set.err;
+        EXPECT_EQ(read_file(store), edit.after) << edit.name;
+        EXPECT_EQ(set.err.find("note:") != std::string::npos, edit.noted) << edit.name << ": " << set.err;
+        ASSERT_EQ(TRANS_setting_readsettingfile(store.c_str()), 0) << edit.name;
+        std::vector<std::pair<std::string, std::string>> walked;
+        char* key = nullptr;
+        char* text = nullptr;
+        for (int next = 0; TRANS_setting_getnextitem(next, &key, &text) != -1; next = 1) {
+            std::string shown = text;
+            std::replace(shown.begin(), shown.end(), TRANS_SETTING_ITEM_SEPARATOR, ',');
+            walked.emplace_back(key, shown);
+            SM_free(key);
+            SM_free(text);
+        }
+        TRANS_setting_cleanupsetting();
+        EXPECT_EQ(walked, edit.entries) << edit.name;
+    }
 }
 
 TEST_F(SettingsTool, HelpSaysTheKeyIsMatchedExactly)

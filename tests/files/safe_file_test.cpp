@@ -33,6 +33,7 @@ struct Injected {
     size_t bytesLeft = SIZE_MAX; // the write fails (no space) once these are written
     int fsyncsLeft = INT_MAX;    // the fsync after these fails (EIO)
     bool renameFails = false;    // the rename fails (EXDEV)
+    int createError = 0;         // making the temporary file fails with this
 };
 Injected g_injected;
 
@@ -65,12 +66,20 @@ int failing_rename(const char* from, const char* to)
     return -1;
 }
 
+int failing_create(const char* path, int flags, mode_t mode)
+{
+    if (g_injected.createError == 0)
+        return real_system_calls().create(path, flags, mode);
+    errno = g_injected.createError;
+    return -1;
+}
+
 class InjectedFailures : public ::testing::Test {
 protected:
     void SetUp() override
     {
         g_injected = Injected{};
-        system_calls() = {limited_write, failing_fsync, ::close, failing_rename};
+        system_calls() = {limited_write, failing_fsync, ::close, failing_rename, failing_create};
         file = dir.write("settings.def", kOld);
     }
     void TearDown() override { system_calls() = real_system_calls(); }
@@ -119,6 +128,66 @@ TEST_F(InjectedFailures, AFailingFlushOfTheDirectoryIsReported)
     EXPECT_EQ(write_whole_file(file, kNew), EIO);
     EXPECT_EQ(read_file(file), kNew);
     EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"settings.def"});
+
+    g_injected.fsyncsLeft = 1;
+    DexUI_ModifyValueInSettingsTable(DEXUI_IGES_EXPORT, const_cast<char*>("Key"), "value");
+    std::string listing = prefbase::testing::capture_output(
+        stdout, STDOUT_FILENO, [&] { DexUI_WriteSettingsFile(DEXUI_IGES_EXPORT, file.data()); });
+    EXPECT_NE(listing.find("Settings file " + file + " was written but may not survive a crash: " + std::strerror(EIO)),
+              std::string::npos)
+        << listing;
+    EXPECT_EQ(read_file(file), "Key =value\n");
+}
+
+// A temporary file that cannot be made for want of space, descriptors or a
+// working disk is a failure: the file is not written in place instead,
+// where a later failure would cut it short.
+TEST_F(InjectedFailures, ATemporaryFileThatCannotBeMadeLeavesThePreviousFile)
+{
+    for (int error : {ENOSPC, EMFILE, EIO, EDQUOT}) {
+        g_injected = Injected{};
+        g_injected.createError = error;
+        g_injected.bytesLeft = 5; // had it been written in place, it would be cut here
+        int state = -1;
+        EXPECT_EQ(SAFEFILE_write_reporting(file.c_str(), kNew.data(), kNew.size(), &state), error) << error;
+        EXPECT_EQ(state, SAFEFILE_UNCHANGED);
+        expect_previous_file(std::strerror(error));
+    }
+}
+
+// A file with a second hard link is written in place (a rename would part
+// the names). The room for the new text is taken first, so a full device
+// (here a file size limit) fails before the old text is touched; a write
+// failing after that says that the old text may be gone.
+TEST_F(InjectedFailures, AFileWrittenInPlaceIsUntouchedWithoutRoomAndReportedCutAfterAFailure)
+{
+    std::string link = (dir.path() / "link.def").string();
+    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    std::string longer(36908, 'x');
+    int error = 0;
+    int state = -1;
+    prefbase::testing::with_file_size_limit(
+        4096, [&] { error = SAFEFILE_write_reporting(file.c_str(), longer.data(), longer.size(), &state); });
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(state, SAFEFILE_UNCHANGED);
+    EXPECT_EQ(read_file(file), kOld);
+
+    g_injected.bytesLeft = 5;
+    EXPECT_EQ(SAFEFILE_write_reporting(link.c_str(), kNew.data(), kNew.size(), &state), ENOSPC);
+    EXPECT_EQ(state, SAFEFILE_MAY_BE_CUT) << "the old text was overwritten in part";
+    g_injected.bytesLeft = 5;
+    DexUI_ModifyValueInSettingsTable(DEXUI_IGES_EXPORT, const_cast<char*>("Key"), "value");
+    std::string listing = prefbase::testing::capture_output(
+        stdout, STDOUT_FILENO, [&] { DexUI_WriteSettingsFile(DEXUI_IGES_EXPORT, link.data()); });
+    EXPECT_NE(listing.find("Settings file " + link +
+                           " was written in place and may have lost its previous contents: " + std::strerror(ENOSPC)),
+              std::string::npos)
+        << listing;
+
+    g_injected = Injected{};
+    EXPECT_EQ(SAFEFILE_write(link.c_str(), kNew.data(), kNew.size()), 0);
+    EXPECT_EQ(read_file(file), kNew) << "both names see the new text";
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"link.def", "settings.def"}));
 }
 
 TEST_F(InjectedFailures, ThePublicCallAndTheSettingsWritersReportTheFailure)
@@ -154,6 +223,7 @@ TEST(SafeFileWrite, RefusesWhatIsNoFileToWrite)
     EXPECT_EQ(SAFEFILE_write(dir.path().c_str(), "x", 1), EISDIR);
     EXPECT_EQ(SAFEFILE_write((file + "/inside").c_str(), "x", 1), ENOTDIR);
     EXPECT_EQ(SAFEFILE_write("/dev/null", "x", 1), EINVAL) << "not a regular file";
+    EXPECT_EQ(SAFEFILE_write((dir.path() / "no-directory" / "a.def").c_str(), "x", 1), ENOENT);
     EXPECT_EQ(read_file(file), kOld);
     EXPECT_EQ(SAFEFILE_write(file.c_str(), nullptr, 0), 0);
     EXPECT_EQ(read_file(file), "");

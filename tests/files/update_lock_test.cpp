@@ -21,6 +21,7 @@
 
 namespace {
 
+using prefbase::testing::in_child;
 using prefbase::testing::names_in;
 using prefbase::testing::TempDir;
 
@@ -40,12 +41,7 @@ bool run_two_processes(int count, const std::function<bool(int)>& update)
         }
         children.push_back(child);
     }
-    bool passed = true;
-    for (pid_t child : children) {
-        int status = 0;
-        passed = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && passed;
-    }
-    return passed;
+    return prefbase::testing::all_succeeded(children);
 }
 
 // Keys of one width: the store's lookup also finds a key inside a longer one.
@@ -124,6 +120,40 @@ TEST(UpdateLock, AWriteBackAppliesItsChangesToTheFileAsItIsNow)
     EXPECT_EQ(prefbase::testing::read_file(file), "A =changed here\nB =changed elsewhere\n");
 }
 
+// The lock of a file is met through every name of it, and follows the file
+// that a write renames into place.
+TEST(UpdateLock, IsTheFilesWhateverNameReachesIt)
+{
+    TempDir dir;
+    std::string file = dir.write("f.def", "A = 1\n");
+    std::string hardLink = (dir.path() / "hard.def").string();
+    std::string softLink = (dir.path() / "soft.def").string();
+    ASSERT_EQ(link(file.c_str(), hardLink.c_str()), 0);
+    ASSERT_EQ(symlink("f.def", softLink.c_str()), 0);
+    ASSERT_EQ(SAFEFILE_lock(file.c_str()), 0);
+    for (const std::string& name : {hardLink, softLink, (dir.path() / "." / "f.def").string()})
+        EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(name.c_str(), 0); }), EWOULDBLOCK) << name;
+    ASSERT_EQ(SAFEFILE_lock(hardLink.c_str()), 0) << "this process holds it already";
+    EXPECT_EQ(SAFEFILE_unlock(hardLink.c_str()), 0);
+    EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
+
+    // A missing file is locked too, and the lock moves to the file that the
+    // write creates.
+    std::string fresh = (dir.path() / "fresh.def").string();
+    ASSERT_EQ(SAFEFILE_lock(fresh.c_str()), 0);
+    EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(fresh.c_str(), 0); }), EWOULDBLOCK);
+    ASSERT_EQ(SAFEFILE_write(fresh.c_str(), "x\n", 2), 0);
+    EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(fresh.c_str(), 0); }), EWOULDBLOCK) << "after the write";
+    EXPECT_EQ(SAFEFILE_unlock(fresh.c_str()), 0);
+    EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(fresh.c_str(), 0); }), 0);
+
+    // A name of any length that a file may have can be locked and written.
+    std::string longName = (dir.path() / std::string(255, 'n')).string();
+    EXPECT_EQ(SAFEFILE_write(longName.c_str(), "x\n", 2), 0);
+    EXPECT_EQ(SAFEFILE_lock(longName.c_str()), 0);
+    EXPECT_EQ(SAFEFILE_unlock(longName.c_str()), 0);
+}
+
 TEST(UpdateLock, IsCountedInAProcessAndDroppedWithAProcessThatEnds)
 {
     TempDir dir;
@@ -133,12 +163,12 @@ TEST(UpdateLock, IsCountedInAProcessAndDroppedWithAProcessThatEnds)
     ASSERT_EQ(SAFEFILE_lock(file.c_str()), 0);
     ASSERT_EQ(SAFEFILE_lock((dir.path() / "." / "f.def").c_str()), 0) << "another spelling of the same file";
     EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
-    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"f.def.lock"}) << "still held once";
+    EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(file.c_str(), 0); }), EWOULDBLOCK) << "still held once";
+    EXPECT_TRUE(names_in(dir.path()).empty()) << "no lock file";
     EXPECT_EQ(SAFEFILE_unlock(file.c_str()), 0);
-    EXPECT_TRUE(names_in(dir.path()).empty());
+    EXPECT_EQ(SAFEFILE_unlock(file.c_str()), EINVAL);
 
-    // A holder that ends without releasing leaves its lock file, which the
-    // next one takes over.
+    // A holder that ends without releasing leaves nothing held.
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0)

@@ -2,8 +2,6 @@
 // defaults file changed in place, checked against the catalogue first, and
 // written so that a failed write leaves the old file whole. The change is
 // shown as the lines before and after.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include "commands.h"
 #include "defaults_editor.h"
 #include "engine_tool.h"
+#include "file_update.h"
 #include "input_files.h"
 #include "prefbase/catalogue_view.h"
 #include "prefbase/safe_file.h"
@@ -28,6 +27,7 @@ struct EditOptions {
     std::string name;
     std::string value;
     bool force = false;
+    int waitSeconds = kDefaultLockWaitSeconds;
 };
 
 // A refusal the user may overrule with --force, or an error that stops the
@@ -83,24 +83,6 @@ std::string read_text(const std::string& path, bool mayBeMissing)
     return text;
 }
 
-// Holds the file's update lock, so that another prefbase (or a library
-// writer) updating the file at the same time does not lose this change or
-// have its own lost.
-class UpdateLock {
-public:
-    explicit UpdateLock(const std::string& path) : path_(path)
-    {
-        if (int error = SAFEFILE_lock(path.c_str()); error != 0)
-            throw std::runtime_error(path + ": cannot lock it for the update: " + std::strerror(error));
-    }
-    ~UpdateLock() { SAFEFILE_unlock(path_.c_str()); }
-    UpdateLock(const UpdateLock&) = delete;
-    UpdateLock& operator=(const UpdateLock&) = delete;
-
-private:
-    std::string path_;
-};
-
 void show_change(const std::string& path, const DefaultsEdit& edit)
 {
     for (const EditedLine& line : edit.removed)
@@ -111,12 +93,13 @@ void show_change(const std::string& path, const DefaultsEdit& edit)
         std::printf("%s:%d: an earlier setting of the name, overridden as before\n", path.c_str(), line);
 }
 
-int apply(const std::string& path, bool mayBeMissing, const std::function<DefaultsEdit(const std::string&)>& editing)
+// Reads, edits and writes the file under its update lock, so that another
+// prefbase (or a library writer) updating the file at the same time, through
+// whatever name, does not lose this change or have its own lost.
+int apply(const std::string& path, bool mayBeMissing, int waitSeconds,
+          const std::function<DefaultsEdit(const std::string&)>& editing)
 {
-    struct stat info;
-    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw std::runtime_error(path + ": " + std::strerror(EISDIR));
-    UpdateLock lock(path);
+    FileUpdateLock lock(path, waitSeconds);
     std::string before = read_text(path, mayBeMissing);
     DefaultsEdit edit = editing(before);
     if (!edit.refusal.empty()) {
@@ -127,16 +110,10 @@ int apply(const std::string& path, bool mayBeMissing, const std::function<Defaul
         std::printf("%s: unchanged\n", path.c_str());
         return kExitOk;
     }
-    if (int error = SAFEFILE_write(path.c_str(), edit.text.data(), edit.text.size()); error != 0) {
-        // A file written in place may be cut short by a failure: what is
-        // said of it is what it holds now.
-        bool intact = false;
-        try {
-            intact = read_text(path, mayBeMissing) == before;
-        } catch (const std::exception&) {
-        }
+    int state = SAFEFILE_UNCHANGED;
+    if (int error = SAFEFILE_write_reporting(path.c_str(), edit.text.data(), edit.text.size(), &state); error != 0) {
         std::fprintf(stderr, "prefbase: cannot write %s: %s; %s\n", path.c_str(), std::strerror(error),
-                     intact ? "the file is as it was" : "the file may not hold what it held before");
+                     what_became_of_it(state));
         return kExitError;
     }
     show_change(path, edit);
@@ -154,14 +131,14 @@ int run_set(const EditOptions& options)
         }
         std::fprintf(stderr, "prefbase: %s: writing it as asked, although %s\n", options.name.c_str(), why.c_str());
     }
-    return apply(options.file, true,
+    return apply(options.file, true, options.waitSeconds,
                  [&](const std::string& text) { return set_entry(text, options.name, options.value); });
 }
 
 int run_unset(const EditOptions& options)
 {
     require_readable_file(options.file);
-    return apply(options.file, false, [&](const std::string& text) {
+    return apply(options.file, false, options.waitSeconds, [&](const std::string& text) {
         DefaultsEdit edit = unset_entry(text, options.name);
         if (edit.refusal.empty() && !edit.text_changed)
             std::printf("%s does not set %s\n", options.file.c_str(), options.name.c_str());
@@ -180,14 +157,17 @@ void add_edit_commands(CLI::App& app, int& status)
     set->add_option("FILE", options->file, "defaults file (created when missing)")->required();
     set->add_option("NAME", options->name, "full name of the default")->required();
     set->add_option("VALUE", options->value, "the value, as it should read back")->required();
-    set->add_flag("--force", options->force, "write a value the catalogue refuses (an undeclared name, a value that "
-                                             "does not convert or fails its test)");
+    set->add_flag("--force", options->force,
+                  "write a value the catalogue refuses (an undeclared name, a value that "
+                  "does not convert or fails its test)");
+    add_wait_option(set, options->waitSeconds);
     set->callback([options, &status] { status = run_set(*options); });
 
     auto* unset = app.add_subcommand(
         "unset", "Remove every entry of one default from a defaults file; every other line stays byte for byte");
     unset->add_option("FILE", options->file, "defaults file")->required();
     unset->add_option("NAME", options->name, "full name of the default")->required();
+    add_wait_option(unset, options->waitSeconds);
     unset->callback([options, &status] { status = run_unset(*options); });
 }
 

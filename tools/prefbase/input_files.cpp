@@ -1,7 +1,9 @@
 // Checking the paths the tool is given before it uses them.
 #include "input_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +12,8 @@
 
 namespace prefbase::tool {
 namespace {
+
+constexpr const char* kNotARegularFile = "not a regular file (a FIFO, device or socket is neither read nor written)";
 
 [[noreturn]] void refuse(const std::string& path, int error) { throw UnusablePath(path + ": " + std::strerror(error)); }
 
@@ -29,11 +33,14 @@ std::string unreadable_reason(const std::string& path)
         return std::strerror(errno);
     if (S_ISDIR(info.st_mode))
         return std::strerror(EISDIR);
-    FILE* stream = std::fopen(path.c_str(), "rb");
-    if (stream == nullptr)
+    // Opened without blocking (a FIFO would wait for a writer) and checked
+    // on what was opened: only a regular file is read.
+    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         return std::strerror(errno);
-    std::fclose(stream);
-    return {};
+    bool regular = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    close(descriptor);
+    return regular ? std::string() : std::string(kNotARegularFile);
 }
 
 void require_readable_file(const std::string& path)
@@ -76,6 +83,8 @@ void require_writable_place(const std::string& path)
 
 void require_updatable_file(const std::string& path)
 {
+    // A symbolic link is updated through; one whose target is missing, or
+    // a loop, is refused rather than replaced by a file.
     struct stat info;
     if (lstat(path.c_str(), &info) == 0)
         require_readable_file(path);

@@ -17,7 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Why `path` cannot be read as a file; empty when it can.
+// Why `path` cannot be read as a file; empty when it can. Only a regular
+// file can: a FIFO, device or socket is refused without blocking.
 std::string unreadable_reason(const std::string& path);
 // Throws UnusablePath when `path` cannot be read as a file.
 void require_readable_file(const std::string& path);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,15 +24,20 @@
 #include <utility>
 #include <vector>
 
+#include "commands.h"
+#include "file_update.h"
+#include "input_files.h"
 #include "prefbase/dexui.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/safe_file.h"
 #include "prefbase/trans_setting.h"
-#include "commands.h"
-#include "input_files.h"
 
 namespace prefbase::tool {
 namespace {
+
+// A store whose first line starts like this is another kind of file, and
+// holds no settings.
+constexpr std::string_view kForeignHeader = "QKII/";
 
 // The tool reads every translator settings file into the table of this
 // code, and an edited text into the other one to compare them.
@@ -45,6 +51,7 @@ struct SettingsArguments {
     std::string key;
     std::string value;
     bool store = false;
+    int waitSeconds = kDefaultLockWaitSeconds;
 };
 
 bool has_def_extension(const std::string& path)
@@ -91,37 +98,60 @@ std::optional<std::string> file_text(const std::string& path)
     return text;
 }
 
-// A file in the temporary directory, removed with this object.
+// A scratch file in a directory of its own in the temporary directory, both
+// removed with this object. Interrupts (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
+// are held back while it exists and take effect once it is gone, so no way
+// out of the tool but SIGKILL leaves it behind. The tool never waits for
+// another process while it holds one.
 class ScratchFile {
 public:
     ScratchFile()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefbase-settings-XXXXXX").string();
-        int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0)
+        sigset_t interrupts;
+        sigemptyset(&interrupts);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&interrupts, signal);
+        sigprocmask(SIG_BLOCK, &interrupts, &saved_);
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "prefbase-settings-XXXXXX").string();
+        if (error || mkdtemp(pattern.data()) == nullptr) {
+            error_ = error ? error.value() : errno;
             return;
-        close(descriptor);
-        path_ = pattern;
+        }
+        directory_ = pattern;
+        path_ = directory_ + "/scratch.def";
     }
     ~ScratchFile()
     {
-        if (!path_.empty())
-            std::remove(path_.c_str());
+        std::error_code ignored;
+        if (!directory_.empty())
+            std::filesystem::remove_all(directory_, ignored);
+        sigprocmask(SIG_SETMASK, &saved_, nullptr);
     }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
-    bool made() const { return !path_.empty(); }
     std::string& path() { return path_; }
+    // Writes the whole file: true, or false with failure() saying why.
     bool write(const std::string& text)
     {
-        std::ofstream stream(path_, std::ios::binary | std::ios::trunc);
-        stream << text;
-        return static_cast<bool>(stream.flush());
+        if (path_.empty())
+            return false;
+        error_ = SAFEFILE_write(path_.c_str(), text.data(), text.size());
+        return error_ == 0;
+    }
+    // Why the file could not be made or written, as a phrase.
+    std::string failure() const
+    {
+        return "no scratch copy could be written in the temporary directory (" +
+               std::string(std::strerror(error_ != 0 ? error_ : EIO)) + ")";
     }
 
 private:
+    sigset_t saved_{};
+    std::string directory_;
     std::string path_;
+    int error_ = 0;
 };
 
 // ---- Text edits -------------------------------------------------------------
@@ -193,35 +223,15 @@ void report(const std::string& path, const std::string& key, const Edit& edit)
 }
 
 // Writes the edited text safely; the caller holds the update lock. On a
-// failure, says whether the file is as it was, as far as can be seen.
-int replace_file(const std::string& path, const std::optional<std::string>& old, const std::string& text)
+// failure, says what became of the file.
+int replace_file(const std::string& path, const std::string& text)
 {
-    int error = SAFEFILE_write(path.c_str(), text.data(), text.size());
+    int state = SAFEFILE_UNCHANGED;
+    int error = SAFEFILE_write_reporting(path.c_str(), text.data(), text.size(), &state);
     if (error == 0)
         return kExitOk;
-    std::optional<std::string> now = file_text(path);
-    bool unchanged = old ? now == old : !exists(path);
-    return fail("cannot write " + path + ": " + std::strerror(error) +
-                (unchanged ? "; the file is as it was" : "; the file may have been changed"));
+    return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state));
 }
-
-// Holds the update lock of a file while an edit reads and replaces it.
-class EditLock {
-public:
-    explicit EditLock(const std::string& path) : path_(path), error_(SAFEFILE_lock(path.c_str())) {}
-    ~EditLock()
-    {
-        if (error_ == 0)
-            SAFEFILE_unlock(path_.c_str());
-    }
-    EditLock(const EditLock&) = delete;
-    EditLock& operator=(const EditLock&) = delete;
-    int error() const { return error_; }
-
-private:
-    std::string path_;
-    int error_;
-};
 
 bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -236,23 +246,35 @@ bool has_blank_end(const std::string& text)
 
 // The text the library writes for the table of `code`: one "key =value"
 // line per entry in key order, so two tables hold the same entries exactly
-// when their texts are the same.
-std::optional<std::string> table_text(int code)
+// when their texts are the same. Nothing when no scratch copy could be
+// written (`why` says why).
+std::optional<std::string> table_text(int code, std::string& why)
 {
+    // A line the library never writes (no key starts with '#'): still
+    // there, it shows that the library could not write the table.
+    static const std::string kUnwritten = "# not written\n";
     ScratchFile scratch;
-    if (!scratch.made())
+    if (!scratch.write(kUnwritten)) {
+        why = scratch.failure();
         return std::nullopt;
+    }
     DexUI_WriteSettingsFile(code, scratch.path().data());
-    return file_text(scratch.path());
+    std::optional<std::string> text = file_text(scratch.path());
+    if (!text || *text == kUnwritten) {
+        why = "the library could not write its table to a scratch copy in the temporary directory";
+        return std::nullopt;
+    }
+    return text;
 }
 
 int show_settings_file(std::string path)
 {
     if (DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
         return fail("cannot read " + path);
-    std::optional<std::string> text = table_text(kToolCode);
+    std::string why;
+    std::optional<std::string> text = table_text(kToolCode, why);
     if (!text)
-        return fail("cannot list the entries of " + path + ": no temporary file");
+        return fail("cannot list the entries of " + path + ": " + why);
     for (const Line& line : lines_of(*text)) {
         size_t equals = line.text.find(" =");
         if (equals != std::string::npos)
@@ -323,25 +345,42 @@ Edit edit_settings_lines(std::vector<Line>& lines, const std::string& key, const
 }
 
 // Whether `edited` reads as the table of the original file with `key` set
-// to `value`, and nothing else changed.
-bool reads_as_intended(const std::string& edited, std::string key, const std::string& value)
+// to `value`, and nothing else changed. Nothing when that could not be
+// found out (`why` says why).
+std::optional<bool> reads_as_intended(const std::string& edited, std::string key, const std::string& value,
+                                      std::string& why)
 {
     ScratchFile scratch;
-    if (!scratch.made() || !scratch.write(edited) || DexUI_ReadSettingsFile(scratch.path().data(), kEditedCode) != 0)
+    if (!scratch.write(edited)) {
+        why = scratch.failure();
+        return std::nullopt;
+    }
+    if (DexUI_ReadSettingsFile(scratch.path().data(), kEditedCode) != 0)
         return false;
     DexUI_ModifyValueInSettingsTable(kToolCode, key.data(), value.c_str());
-    std::optional<std::string> intended = table_text(kToolCode);
-    std::optional<std::string> read = table_text(kEditedCode);
-    return intended && read && intended == read;
+    std::optional<std::string> intended = table_text(kToolCode, why);
+    std::optional<std::string> read = intended ? table_text(kEditedCode, why) : std::nullopt;
+    if (!intended || !read)
+        return std::nullopt;
+    return intended == read;
 }
 
-int set_in_settings_file(std::string path, const std::string& key, const std::string& value)
+// The refusal of an edit that does not read back as intended, or the
+// reason it could not be checked.
+int unchecked_or_refused(const std::optional<bool>& readsBack, const std::string& why, const std::string& key,
+                         const std::string& path)
+{
+    if (!readsBack)
+        return fail("cannot set " + key + " in " + path + ": " + why + "; the file is as it was");
+    return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
+                "as that entry alone; the file is as it was");
+}
+
+int set_in_settings_file(std::string path, const std::string& key, const std::string& value, int waitSeconds)
 {
     if (std::string refusal = refusal_for_settings_file(key, value); !refusal.empty())
         return fail(refusal);
-    EditLock lock(path);
-    if (lock.error() != 0)
-        return fail("cannot lock " + path + " for the update: " + std::strerror(lock.error()));
+    FileUpdateLock lock(path, waitSeconds);
     std::optional<std::string> old;
     if (exists(path)) {
         old = file_text(path);
@@ -351,10 +390,10 @@ int set_in_settings_file(std::string path, const std::string& key, const std::st
     std::vector<Line> lines = lines_of(old.value_or(""));
     Edit edit = edit_settings_lines(lines, key, value);
     std::string edited = text_of(lines);
-    if (!reads_as_intended(edited, key, value))
-        return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
-                    "as that entry alone; the file is as it was");
-    if (int status = replace_file(path, old, edited); status != kExitOk)
+    std::string why;
+    if (std::optional<bool> readsBack = reads_as_intended(edited, key, value, why); readsBack != true)
+        return unchecked_or_refused(readsBack, why, key, path);
+    if (int status = replace_file(path, edited); status != kExitOk)
         return status;
     report(path, key, edit);
     return kExitOk;
@@ -403,14 +442,35 @@ std::string refusal_for_store(const std::string& key, const std::string& value)
         return "no key given";
     if (key.find_first_of("=:!\r\n") != std::string::npos || key.back() == ' ')
         return "a key of a settings store holds no '=', ':', '!' or line break and ends with no blank";
-    if (value.find_first_of("!\r\n") != std::string::npos ||
-        value.find(TRANS_SETTING_ITEM_SEPARATOR) != std::string::npos)
-        return "a value of a settings store holds no '!', line break or code 3";
-    size_t last = value.find_last_not_of(' ');
-    if (last != std::string::npos && (value[last] == ',' || value[last] == '&'))
-        return "a value of a settings store that ends in ',' or '&' would go on in the next line";
+    if (value.find_first_of("!\r\n") != std::string::npos)
+        return "a value of a settings store holds no '!' or line break";
     return {};
 }
+
+// The value as a store holds it: a code 3 (the item separator) is written
+// as the ',' it stands for, as the library writes it.
+std::string stored_form(std::string value)
+{
+    std::replace(value.begin(), value.end(), TRANS_SETTING_ITEM_SEPARATOR, ',');
+    return value;
+}
+
+// Whether a value, written as it is, would go on in the next line: its last
+// character other than a blank is ',' or '&'.
+bool would_go_on(const std::string& value)
+{
+    size_t last = value.find_last_not_of(' ');
+    return last != std::string::npos && (value[last] == ',' || value[last] == '&');
+}
+
+// The value's text in its line, as the library writes it: one that would go
+// on is marked with a trailing '&' (which the reader drops) and followed by
+// an end line "!".
+std::string value_text(const std::string& value) { return would_go_on(value) ? value + "&" : value; }
+
+// The end line "!", ending like `line`: it ends a continued value without
+// adding to it.
+Line end_line_like(const Line& line) { return {line.text.ends_with('\r') ? "!\r" : "!", true}; }
 
 // The lines of a store as the reader sees them: which line starts each
 // entry, under what key, and how many continuation lines follow it.
@@ -485,27 +545,46 @@ bool ends_continued(const std::vector<Line>& lines)
     return continued;
 }
 
+bool holds_a_line(const std::vector<Line>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const Line& line) { return !without_line_end(std::string_view(line.text.c_str())).empty(); });
+}
+
+// Appends "key=value" as the library appends an entry: after an end line
+// "!" when the last line goes on (else the new line would join that value),
+// and after one when the new line would be the first and start like a
+// foreign file ("QKII/"), which would hide every line.
+Edit append_store_entry(std::vector<Line>& lines, const std::string& key, const std::string& value)
+{
+    if (ends_continued(lines) || (!holds_a_line(lines) && key.starts_with(kForeignHeader)))
+        lines.push_back(appended_line(lines, "!"));
+    lines.push_back(appended_line(lines, key + "=" + value_text(value)));
+    Edit edit{lines.size(), std::nullopt, lines.back().text};
+    if (would_go_on(value))
+        lines.push_back(end_line_like(lines.back()));
+    return edit;
+}
+
 // Sets the value of the entry `key` in place, keeping its key as written,
 // its separator and its comment; its continuation lines go, since the value
-// is set whole. Appends "key=value" when no entry has the key. Nothing when
-// the new entry would be read as part of a continued last line.
-std::optional<Edit> edit_store_lines(std::vector<Line>& lines, const std::string& key, const std::string& value)
+// is set whole. Appends the entry when no entry has the key. A value that
+// would go on is written in the library's form (see value_text).
+Edit edit_store_lines(std::vector<Line>& lines, const std::string& key, const std::string& value)
 {
     auto entry = store_entry_lines(lines, key);
-    if (!entry) {
-        if (ends_continued(lines))
-            return std::nullopt;
-        lines.push_back(appended_line(lines, key + "=" + value));
-        return Edit{lines.size(), std::nullopt, lines.back().text};
-    }
+    if (!entry)
+        return append_store_entry(lines, key, value);
     auto [first, count] = *entry;
     Line& line = lines[first];
     Edit edit{first + 1, line.text, {}};
     StoreLine parsed = store_line(without_line_end(std::string_view(line.text.c_str())), false);
-    line.text.replace(parsed.valueStart, parsed.valueEnd - parsed.valueStart, value);
+    line.text.replace(parsed.valueStart, parsed.valueEnd - parsed.valueStart, value_text(value));
     edit.after = line.text;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + 1),
-                lines.begin() + static_cast<std::ptrdiff_t>(first + count));
+    auto next = lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                            lines.begin() + static_cast<std::ptrdiff_t>(first + count));
+    if (would_go_on(value))
+        lines.insert(next, end_line_like(lines[first]));
     return edit;
 }
 
@@ -520,12 +599,17 @@ std::optional<std::string> stored_value(const std::string& key)
 }
 
 // Whether `edited` reads as the `old` entries with the one of `key` (or a
-// new one at the end) holding `value`, and nothing else changed.
-bool store_reads_as_intended(const std::string& edited, const StoreEntries& old, const std::string& key,
-                             const std::string& value)
+// new one at the end) holding `value`, and nothing else changed. Nothing
+// when that could not be found out (`why` says why).
+std::optional<bool> store_reads_as_intended(const std::string& edited, const StoreEntries& old, const std::string& key,
+                                            const std::string& value, std::string& why)
 {
     ScratchFile scratch;
-    if (!scratch.made() || !scratch.write(edited) || TRANS_setting_readsettingfile(scratch.path().c_str()) != 0)
+    if (!scratch.write(edited)) {
+        why = scratch.failure();
+        return std::nullopt;
+    }
+    if (TRANS_setting_readsettingfile(scratch.path().c_str()) != 0)
         return false;
     StoreEntries now = walked_entries();
     bool valueSet = stored_value(key) == value;
@@ -541,13 +625,11 @@ bool store_reads_as_intended(const std::string& edited, const StoreEntries& old,
     return true;
 }
 
-int set_in_store(const std::string& path, const std::string& key, const std::string& value)
+int set_in_store(const std::string& path, const std::string& key, const std::string& value, int waitSeconds)
 {
     if (std::string refusal = refusal_for_store(key, value); !refusal.empty())
         return fail(refusal);
-    EditLock lock(path);
-    if (lock.error() != 0)
-        return fail("cannot lock " + path + " for the update: " + std::strerror(lock.error()));
+    FileUpdateLock lock(path, waitSeconds);
     std::optional<std::string> old;
     StoreEntries entries;
     if (exists(path)) {
@@ -558,19 +640,20 @@ int set_in_store(const std::string& path, const std::string& key, const std::str
         entries = walked_entries();
         TRANS_setting_cleanupsetting();
     }
+    std::string stored = stored_form(value);
     std::vector<Line> lines = lines_of(old.value_or(""));
-    std::optional<Edit> edit = edit_store_lines(lines, key, value);
-    if (!edit)
-        return fail("cannot add " + key + " to " + path +
-                    ": its last line goes on in the next one, so a new line would join that value; the file "
-                    "is as it was");
+    Edit edit = edit_store_lines(lines, key, stored);
     std::string edited = text_of(lines);
-    if (!store_reads_as_intended(edited, entries, key, value))
-        return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
-                    "as that entry alone; the file is as it was");
-    if (int status = replace_file(path, old, edited); status != kExitOk)
+    std::string why;
+    if (std::optional<bool> readsBack = store_reads_as_intended(edited, entries, key, stored, why); readsBack != true)
+        return unchecked_or_refused(readsBack, why, key, path);
+    if (stored != value)
+        std::fprintf(stderr,
+                     "prefbase: note: a store writes code 3 (the item separator) as ','; %s reads back as \"%s\"\n",
+                     key.c_str(), stored.c_str());
+    if (int status = replace_file(path, edited); status != kExitOk)
         return status;
-    report(path, key, *edit);
+    report(path, key, edit);
     return kExitOk;
 }
 
@@ -593,9 +676,9 @@ int set(const SettingsArguments& arguments)
     require_updatable_file(arguments.file);
     switch (format_of(arguments)) {
     case Format::SettingsFile:
-        return set_in_settings_file(arguments.file, arguments.key, arguments.value);
+        return set_in_settings_file(arguments.file, arguments.key, arguments.value, arguments.waitSeconds);
     case Format::Store:
-        return set_in_store(arguments.file, arguments.key, arguments.value);
+        return set_in_store(arguments.file, arguments.key, arguments.value, arguments.waitSeconds);
     case Format::Unknown:
         break;
     }
@@ -627,12 +710,16 @@ void add_settings_commands(CLI::App& app, int& status)
         "set", "Set KEY to VALUE in FILE (creating it when missing) and print the line before and after. "
                "Only the entry whose key is exactly KEY changes (in a store the first such entry, its "
                "continuation lines replaced; in a .def file the line that defines it); a missing KEY is "
-               "added at the end. Comments, order and every other line stay as they are. An edit that "
-               "would not read back exactly is refused (exit 2) and FILE is left as it was");
+               "added at the end. Comments, order and every other line stay as they are. A store gets the "
+               "library's forms: a value ending in ',' or '&' is written with a trailing '&' and an end line "
+               "'!', a key added after a value that goes on gets an end line '!' before it, and a code 3 is "
+               "written as ',' (said before writing). An edit that would not read back exactly is refused "
+               "(exit 2) and FILE is left as it was");
     setCommand->add_option("FILE", arguments->file, "settings file")->required();
     setCommand->add_option("KEY", arguments->key, "key of the entry")->required();
     setCommand->add_option("VALUE", arguments->value, "new value")->required();
     add_store_flag(setCommand, *arguments);
+    add_wait_option(setCommand, arguments->waitSeconds);
     setCommand->callback([arguments, &status] { status = set(*arguments); });
 }
 

@@ -1,0 +1,252 @@
+// The tool's writing commands (set, unset, settings set) as administrators
+// meet them: a lock held by another process (waited for as asked, and said
+// so), two hard-link names updated at once, a FIFO or a dangling symbolic
+// link given as the file, interrupts, and a temporary directory that takes
+// no scratch copy.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "prefbase/safe_file.h"
+#include "tests/tool/tool_runner.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace prefbase::tool_testing;
+
+const std::string kSite = "! Site defaults\nQK_initialUnits: Metric\n";
+
+// The tool started with `arguments`, its output going to files in `scratch`;
+// the caller waits for it.
+pid_t start_tool(const std::vector<std::string>& arguments, const fs::path& output)
+{
+    std::vector<std::string> words = {PREFBASE_TOOL};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (output.string() + ".out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (output.string() + ".err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = -1;
+    posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+int exit_status(pid_t child)
+{
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The four commands that change a file, each with its file.
+struct Command {
+    std::vector<std::string> arguments; // FILE comes second to last or last
+    std::string file;
+};
+
+std::vector<Command> writing_commands(const fs::path& directory)
+{
+    std::string defaults = (directory / "site.dft").string();
+    std::string table = (directory / "iges.def").string();
+    std::string store = (directory / "iges.set").string();
+    write_file(defaults, kSite);
+    write_file(table, "A = 1\n");
+    write_file(store, "A=1\n");
+    return {
+        {{"set", defaults, "QK_initialUnits", "English"}, defaults},
+        {{"unset", defaults, "QK_initialUnits"}, defaults},
+        {{"settings", "set", table, "A", "2"}, table},
+        {{"settings", "set", "--store", store, "A", "2"}, store},
+    };
+}
+
+TEST(ToolWrites, AHeldLockFailsAtOnceWithWaitZeroAndNamesTheFileAndTheLock)
+{
+    ScratchDirectory scratch;
+    for (Command command : writing_commands(scratch.path())) {
+        std::string before = read_file(command.file);
+        ASSERT_EQ(SAFEFILE_lock(command.file.c_str()), 0);
+        command.arguments.push_back("--wait");
+        command.arguments.push_back("0");
+        auto start = std::chrono::steady_clock::now();
+        Outcome run = run_tool(command.arguments);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        SAFEFILE_unlock(command.file.c_str());
+        EXPECT_EQ(run.status, 2) << command.arguments[0];
+        EXPECT_EQ(run.err, "prefbase: " + command.file +
+                               ": the update lock of the file is held by another process (waited 0 s; --wait sets "
+                               "how long); the file is unchanged\n");
+        EXPECT_EQ(read_file(command.file), before);
+    }
+}
+
+TEST(ToolWrites, AWaitOfMoreThanASecondIsAnnouncedAndEndsWithTheLock)
+{
+    ScratchDirectory scratch;
+    for (Command command : writing_commands(scratch.path())) {
+        ASSERT_EQ(SAFEFILE_lock(command.file.c_str()), 0);
+        command.arguments.push_back("--wait");
+        command.arguments.push_back("20");
+        pid_t tool = start_tool(command.arguments, scratch.path() / "run");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        SAFEFILE_unlock(command.file.c_str());
+        EXPECT_EQ(exit_status(tool), 0) << read_file(scratch.path() / "run.err");
+        EXPECT_EQ(read_file(scratch.path() / "run.err"),
+                  "waiting for the update lock of " + command.file + " (held by another process)\u2026\n");
+    }
+}
+
+// Two loops of settings set --store, one through each of two hard-link
+// names of one store: every key lands and the original lines stay.
+TEST(ToolWrites, TwoHardLinkNamesUpdatedAtOnceKeepEveryKey)
+{
+    constexpr int kEach = 15;
+    ScratchDirectory scratch;
+    fs::path a = scratch.path() / "a.txt";
+    fs::path b = scratch.path() / "b.txt";
+    write_file(a, "FIRST=1\nSECOND=2\n");
+    ASSERT_EQ(link(a.c_str(), b.c_str()), 0);
+    std::fflush(nullptr);
+    std::vector<pid_t> loops;
+    for (const fs::path& name : {a, b}) {
+        pid_t loop = fork();
+        if (loop == 0) {
+            for (int i = 0; i < kEach; ++i) {
+                std::string key = name.stem().string() + std::to_string(i);
+                pid_t tool =
+                    start_tool({"settings", "set", "--store", name.string(), key, "v"}, name.string() + "-run");
+                if (exit_status(tool) != 0)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        loops.push_back(loop);
+    }
+    for (pid_t loop : loops)
+        EXPECT_EQ(exit_status(loop), 0);
+    std::string text = read_file(a);
+    for (const char* line : {"FIRST=1\n", "SECOND=2\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    for (const char* stem : {"a", "b"})
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_NE(text.find(stem + std::to_string(i) + "=v\n"), std::string::npos) << stem << i << "\n" << text;
+}
+
+// A FIFO, a dangling symbolic link and a loop given as the file: refused at
+// once, left as they are.
+TEST(ToolWrites, AFifoOrABrokenSymlinkIsRefusedAtOnce)
+{
+    ScratchDirectory scratch;
+    fs::path fifo = scratch.path() / "fifo.def";
+    fs::path dangling = scratch.path() / "dangling.def";
+    fs::path loop = scratch.path() / "loop.def";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    fs::create_symlink("missing.def", dangling);
+    fs::create_symlink("loop.def", loop);
+    for (const fs::path& file : {fifo, dangling, loop}) {
+        for (std::vector<std::string> arguments :
+             {std::vector<std::string>{"set", file.string(), "QK_initialUnits", "English"},
+              {"unset", file.string(), "QK_initialUnits"},
+              {"settings", "set", file.string(), "A", "2"},
+              {"settings", "set", "--store", file.string(), "A", "2"},
+              {"settings", "show", file.string()}}) {
+            pid_t tool = start_tool(arguments, scratch.path() / "run");
+            int status = -1;
+            for (int tick = 0; tick < 500 && waitpid(tool, &status, WNOHANG) == 0; ++tick)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (kill(tool, SIGKILL) == 0)
+                waitpid(tool, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2)
+                << arguments[0] << " " << file << ": " << read_file(scratch.path() / "run.err");
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dangling) && !fs::exists(scratch.path() / "missing.def"));
+    EXPECT_TRUE(fs::is_symlink(loop));
+}
+
+// The text without its line of Key5, which the rounds below set.
+std::string without_key5(std::string text)
+{
+    size_t start = text.find("\nKey5 = ");
+    return start == std::string::npos ? text : text.erase(start, text.find('\n', start + 1) - start);
+}
+
+// Interrupted at random moments, settings set leaves no scratch file in
+// the temporary directory, and the file is the old one or the new one.
+TEST(ToolWrites, InterruptsLeaveNoScratchFiles)
+{
+    ScratchDirectory scratch;
+    fs::path temporary = scratch.path() / "tmp";
+    fs::create_directory(temporary);
+    fs::path table = scratch.path() / "big.def";
+    std::string big;
+    for (int i = 0; i < 60000; ++i)
+        big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    write_file(table, big);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delay(20, 200);
+    for (int round = 0; round < 12; ++round) {
+        pid_t tool =
+            start_tool({"settings", "set", table.string(), "Key5", std::to_string(round)}, scratch.path() / "run");
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        kill(tool, round % 2 == 0 ? SIGTERM : SIGINT);
+        exit_status(tool);
+        EXPECT_TRUE(fs::is_empty(temporary)) << "round " << round;
+        EXPECT_EQ(without_key5(read_file(table)), without_key5(big)) << "round " << round;
+    }
+    unsetenv("TMPDIR");
+}
+
+// A temporary directory that takes no scratch copy: the commands say so
+// and fail; a full device is not called an edit that would not read back.
+TEST(ToolWrites, NoScratchCopyIsReportedAsSuch)
+{
+    ScratchDirectory scratch;
+    fs::path table = scratch.path() / "iges.def";
+    write_file(table, "A = 1\n");
+    Outcome shown = run_tool({"settings", "show", table.string()}, {{"TMPDIR", table.string()}});
+    EXPECT_EQ(shown.status, 2);
+    EXPECT_NE(shown.err.find("cannot list the entries of " + table.string()), std::string::npos) << shown.err;
+    EXPECT_EQ(shown.out, "");
+
+    // A file size limit of 0: no scratch copy can be written. Standard error
+    // goes to a pipe, which the limit does not touch.
+    std::string command = "trap '' XFSZ; ulimit -f 0; exec '" + std::string(PREFBASE_TOOL) + "' settings set '" +
+                          table.string() + "' A 2 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string err;
+    char buffer[512];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        err.append(buffer, n);
+    int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    EXPECT_NE(err.find("no scratch copy could be written in the temporary directory (File too large)"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("would not read back"), std::string::npos) << err;
+    EXPECT_EQ(read_file(table), "A = 1\n");
+}
+
+} // namespace

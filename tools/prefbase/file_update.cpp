@@ -1,0 +1,62 @@
+// Taking the update lock of a file the tool changes; telling what a failed
+// write left.
+#include "file_update.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace prefbase::tool {
+namespace {
+
+// After this long a wait is announced: a user should not wonder whether the
+// tool hangs.
+constexpr int kQuietWaitMilliseconds = 1000;
+constexpr int kMaximumWaitSeconds = 24 * 60 * 60;
+
+} // namespace
+
+FileUpdateLock::FileUpdateLock(const std::string& path, int waitSeconds) : path_(path)
+{
+    int total = waitSeconds * 1000;
+    int error = SAFEFILE_lock_within(path.c_str(), std::min(total, kQuietWaitMilliseconds));
+    if (error == EWOULDBLOCK && total > kQuietWaitMilliseconds) {
+        std::fprintf(stderr, "waiting for the update lock of %s (held by another process)\u2026\n", path.c_str());
+        error = SAFEFILE_lock_within(path.c_str(), total - kQuietWaitMilliseconds);
+    }
+    if (error == EWOULDBLOCK)
+        throw LockUnavailable(path + ": the update lock of the file is held by another process (waited " +
+                              std::to_string(waitSeconds) + " s; --wait sets how long); the file is unchanged");
+    if (error != 0)
+        throw LockUnavailable(path + ": cannot take the update lock of the file: " + std::strerror(error) +
+                              "; the file is unchanged");
+}
+
+FileUpdateLock::~FileUpdateLock() { SAFEFILE_unlock(path_.c_str()); }
+
+const char* what_became_of_it(int state)
+{
+    switch (state) {
+    case SAFEFILE_MAY_BE_CUT:
+        return "the file was written in place and may have lost what it held before";
+    case SAFEFILE_NOT_FLUSHED:
+        return "the new contents are in place but may not survive a crash";
+    default:
+        return "the file is as it was";
+    }
+}
+
+void add_wait_option(CLI::App* command, int& seconds)
+{
+    command
+        ->add_option("--wait", seconds,
+                     "seconds to wait while another process updates FILE (0: fail at once; default " +
+                         std::to_string(kDefaultLockWaitSeconds) + ")")
+        ->check(CLI::Range(0, kMaximumWaitSeconds))
+        ->type_name("SECONDS");
+}
+
+} // namespace prefbase::tool
