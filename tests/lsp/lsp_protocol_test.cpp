@@ -69,6 +69,19 @@ std::vector<std::string> labels(const Json& items)
     return found;
 }
 
+// A file read alone, written to disk and open in the server.
+struct OpenFile {
+    OpenFile(const std::string& name, const std::string& text) : uri(uri_of(directory.file(name, text)))
+    {
+        client.initialize();
+        client.notify("textDocument/didOpen", open_params(uri, text));
+    }
+
+    TemporaryDirectory directory;
+    std::string uri;
+    LspClient client;
+};
+
 // ---- Life cycle and errors ------------------------------------------------------
 
 TEST(LspLifeCycle, InitializeShutdownExit)
@@ -165,12 +178,8 @@ const char* const kFlawedFile = "Axs_arrowheadType: clsed\n"
 
 TEST(LspDiagnostics, StrictFindingsOfAFileReadAloneStandOnTheirText)
 {
-    TemporaryDirectory directory;
-    std::string uri = uri_of(directory.file("drafting.dft", kFlawedFile));
-    LspClient client;
-    client.initialize();
-    client.notify("textDocument/didOpen", open_params(uri, kFlawedFile));
-    Json diagnostics = client.diagnostics(uri);
+    OpenFile file("drafting.dft", kFlawedFile);
+    Json diagnostics = file.client.diagnostics(file.uri);
 
     struct Expected {
         const char* code;
@@ -202,12 +211,9 @@ TEST(LspDiagnostics, StrictFindingsOfAFileReadAloneStandOnTheirText)
 
 TEST(LspDiagnostics, IncrementalChangesMakeAndMendATypo)
 {
-    TemporaryDirectory directory;
-    const std::string text = "! sizes\nDrafting_arrowSize_EU: 0.2\n";
-    std::string uri = uri_of(directory.file("sizes.dft", text));
-    LspClient client;
-    client.initialize();
-    client.notify("textDocument/didOpen", open_params(uri, text));
+    OpenFile file("sizes.dft", "! sizes\nDrafting_arrowSize_EU: 0.2\n");
+    LspClient& client = file.client;
+    const std::string& uri = file.uri;
     EXPECT_EQ(client.diagnostics(uri), Json::array());
 
     auto change = [&](int version, Json edit) {
@@ -292,12 +298,9 @@ TEST_F(LspSite, HoverTellsTheDeclarationAndTheValueInEffect)
 
 TEST(LspCompletion, NamesAsSearchRanksThemModulesFirstAndValues)
 {
-    TemporaryDirectory directory;
-    const std::string text = "Drafting_arrowS\nDraf\nAxs_arrowheadType: \nAxs_sxletterCharSize_MU: \n";
-    std::string uri = uri_of(directory.file("new.dft", text));
-    LspClient client;
-    client.initialize();
-    client.notify("textDocument/didOpen", open_params(uri, text));
+    OpenFile file("new.dft", "Drafting_arrowS\nDraf\nAxs_arrowheadType: \nAxs_sxletterCharSize_MU: \n");
+    LspClient& client = file.client;
+    const std::string& uri = file.uri;
 
     Json names = client.request("textDocument/completion", at(uri, 0, 15))["result"]["items"];
     ASSERT_FALSE(names.empty());
@@ -324,11 +327,9 @@ TEST(LspCompletion, NamesAsSearchRanksThemModulesFirstAndValues)
 
 TEST(LspCodeActions, MendTheNameTheDuplicateAndTheKeyword)
 {
-    TemporaryDirectory directory;
-    std::string uri = uri_of(directory.file("drafting.dft", kFlawedFile));
-    LspClient client;
-    client.initialize();
-    client.notify("textDocument/didOpen", open_params(uri, kFlawedFile));
+    OpenFile file("drafting.dft", kFlawedFile);
+    LspClient& client = file.client;
+    const std::string& uri = file.uri;
     Json diagnostics = client.diagnostics(uri);
     Json actions = client.request("textDocument/codeAction", {{"textDocument", {{"uri", uri}}},
                                                               {"range", range(0, 0, 0)},
@@ -347,13 +348,9 @@ TEST(LspCodeActions, MendTheNameTheDuplicateAndTheKeyword)
 
 TEST(LspSymbols, OneSymbolAnEntryUnderItsModule)
 {
-    TemporaryDirectory directory;
-    const std::string text = "Axs_sxlFont: dashed\nDrafting_arrowSize_EU: 0.2\nAxs_sxlWidth: thin\nMine_x: 1\n";
-    std::string uri = uri_of(directory.file("a.dft", text));
-    LspClient client;
-    client.initialize();
-    client.notify("textDocument/didOpen", open_params(uri, text));
-    Json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
+    OpenFile file("a.dft", "Axs_sxlFont: dashed\nDrafting_arrowSize_EU: 0.2\nAxs_sxlWidth: thin\nMine_x: 1\n");
+    Json symbols =
+        file.client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", file.uri}}}})["result"];
     ASSERT_EQ(symbols.size(), 3u) << symbols.dump(1);
     EXPECT_EQ(symbols[0]["name"], "Axs");
     ASSERT_EQ(symbols[0]["children"].size(), 2u);

@@ -1,6 +1,7 @@
 // prefbase lsp: the language server for editors, on standard input and
 // output. The checks are those of `validate --strict` and `describe`, run
 // on a staged copy of the site in a child process each.
+#include <csignal>
 #include <iostream>
 
 #include "commands.h"
@@ -53,6 +54,9 @@ void add_lsp_command(CLI::App& app, int& status)
         // The messages carry their own lengths; nothing else may reach
         // standard output, so the checks write into pipes of their own.
         std::ios::sync_with_stdio(false);
+        // A client that goes away ends the session at the next write, as
+        // the end of its input does, rather than by a signal.
+        std::signal(SIGPIPE, SIG_IGN);
         status = lsp::serve(std::cin, std::cout, child_process_checks());
     });
 }

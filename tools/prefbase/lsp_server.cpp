@@ -276,6 +276,8 @@ int serve(std::istream& in, std::ostream& out, Checks checks)
         }
         for (const Json& message : server.handle(frame.body))
             send(message);
+        if (!out)
+            break;
     }
     return server.exit_status();
 }
