@@ -2,6 +2,7 @@
 // them: its life cycle, the protocol's errors, and each feature on a file
 // read alone and on a site of seven files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,21 @@ TEST(LspErrors, EveryBrokenMessageIsAnsweredAndTheServerGoesOn)
             << "after " << test.what;
     }
     EXPECT_TRUE(client.request("shutdown", nullptr).contains("result"));
+}
+
+// A path that names no regular file is read as an empty text: nothing
+// blocks on a FIFO or reads a device without end.
+TEST(LspErrors, OnlyRegularFilesAreRead)
+{
+    TemporaryDirectory directory;
+    std::string fifo = (fs::path(directory.path()) / "pipe.dft").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    LspClient client;
+    client.initialize();
+    for (const std::string& path : {fifo, std::string("/dev/zero"), directory.path()}) {
+        Json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri_of(path)}}}});
+        EXPECT_EQ(symbols["result"], Json::array()) << path;
+    }
 }
 
 // ---- Diagnostics -------------------------------------------------------------------

@@ -83,7 +83,11 @@ std::string Server::text_of(const std::string& path) const
     auto open = documents_.find(path);
     if (open != documents_.end())
         return open->second.text;
-    if (!unreadable_reason(path).empty())
+    // Only regular files are read: a FIFO or a device would block or never
+    // end. A file larger than a message could carry is not read either.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxBodyBytes ||
+        error || !unreadable_reason(path).empty())
         return {};
     try {
         return read_whole_file(path);

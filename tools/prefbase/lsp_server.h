@@ -64,7 +64,8 @@ public:
     // for another scheme.
     static std::string path_of_uri(const std::string& uri);
     std::string uri_of(const std::string& path) const;
-    // An open document's text, else the file's (empty when it cannot be read).
+    // An open document's text, else the file's: empty when it cannot be
+    // read, is no regular file, or is larger than a message body may be.
     std::string text_of(const std::string& path) const;
     // The path of params.textDocument.uri; throws when it is missing.
     static std::string document_path(const Json& params);
