@@ -310,6 +310,30 @@ TEST_F(LspSite, HoverTellsTheDeclarationAndTheValueInEffect)
     EXPECT_TRUE(client.request("textDocument/hover", at(uri_of(main), 9, 0))["result"].is_null());
 }
 
+// The files the variables name make a site too, whatever their names.
+TEST(LspVariableSite, AnEntryALaterFileOverridesIsAHintNamingThatFile)
+{
+    const char* const variables[] = {"QKII_DEFAULTS_FILE",          "QKII_MODELING_DEFAULTS_FILE",
+                                     "QKII_CAM_DEFAULTS_FILE",      "QKII_SMD_DEFAULTS_FILE",
+                                     "QKII_BODYDES_DEFAULTS_FILE",  "QKII_DIE_DEFAULTS_FILE",
+                                     "QKII_CAEMOTION_DEFAULTS_FILE"};
+    TemporaryDirectory directory;
+    std::vector<std::string> environment;
+    for (int i = 0; i < 7; ++i)
+        environment.push_back(
+            std::string(variables[i]) + "=" +
+            directory.file("site" + std::to_string(i) + ".txt", i == 6 ? "Axs_sxlFont: dotted\n" : ""));
+    const std::string text = "Axs_sxlFont: dashed\n";
+    std::string first = directory.file("site0.txt", text);
+    LspClient client(environment);
+    client.initialize();
+    client.notify("textDocument/didOpen", open_params(uri_of(first), text));
+    Json diagnostics = client.diagnostics(uri_of(first));
+    const Json* hint = find_by_code(diagnostics, "overridden");
+    ASSERT_NE(hint, nullptr) << diagnostics.dump(1);
+    EXPECT_EQ((*hint)["message"], "Axs_sxlFont is overridden by " + directory.path() + "/site6.txt, line 1");
+}
+
 // ---- Completion ----------------------------------------------------------------------
 
 TEST(LspCompletion, NamesAsSearchRanksThemModulesFirstAndValues)
