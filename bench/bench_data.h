@@ -57,6 +57,7 @@ void register_startup_benchmarks();
 void register_query_benchmarks();
 void register_memory_benchmarks();
 void register_lint_benchmarks();
+void register_lsp_benchmarks();
 
 // Run as `prefbase_bench --child=engine|empty` by the memory measurement: a
 // process that starts the engine, or one that does nothing.

@@ -27,9 +27,11 @@ public:
                 continue;
             // Processor seconds per iteration (the start-up children and the
             // lint runs time their own processor time manually): on a busy
-            // machine wall time mostly measures the other processes.
+            // machine wall time mostly measures the other processes. The
+            // language server's latency is wall time, timed manually too.
             const std::string& function = run.run_name.function_name;
-            bool manual = function.rfind("startup/", 0) == 0 || function.rfind("lint/", 0) == 0;
+            bool manual = function.rfind("startup/", 0) == 0 || function.rfind("lint/", 0) == 0 ||
+                          function.rfind("lsp/", 0) == 0;
             double accumulated = manual ? run.real_accumulated_time : run.cpu_accumulated_time;
             double seconds = accumulated / static_cast<double>(run.iterations);
             const std::string& name = run.run_name.function_name;
@@ -125,6 +127,14 @@ void print_table(const RatioReporter& results)
         std::printf("(prefbase lint, the whole run, against every name compared with every declared name by full "
                     "edit distance, measured on 40 names: times faster)\n");
     }
+    if (results.has("lsp/diagnostics") && results.has("lsp/validate_run")) {
+        double ours = results.seconds("lsp/diagnostics");
+        double validate = results.seconds("lsp/validate_run");
+        row("lsp, 5000-line change", format("%.0f ms", ours * 1e3), format("validate %.0f ms", validate * 1e3),
+            ours / validate, "<= 50 ms", ours <= 0.050);
+        std::printf("(diagnostics published after a change to a 5,000-line file, wall time, against a run of "
+                    "prefbase validate --strict over the same site)\n");
+    }
 }
 
 } // namespace
@@ -141,6 +151,7 @@ int main(int argc, char** argv)
     prefbase::bench::register_query_benchmarks();
     prefbase::bench::register_memory_benchmarks();
     prefbase::bench::register_lint_benchmarks();
+    prefbase::bench::register_lsp_benchmarks();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     print_table(reporter);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "closest_names.h"
 #include "engine_tool.h"
 
 #ifdef __SSE2__
@@ -252,13 +253,29 @@ private:
     std::vector<Candidate> candidates_;
 };
 
+const DeclaredNames& declared_names_by_length()
+{
+    static const DeclaredNames declared;
+    return declared;
+}
+
 } // namespace
 
 std::string did_you_mean(const std::string& name)
 {
-    static const DeclaredNames declared;
-    std::vector<std::string> close = declared.closest(name);
+    std::vector<std::string> close = closest_declared_names(name);
     return close.empty() ? std::string() : "; did you mean " + joined(close) + "?";
+}
+
+std::vector<std::string> closest_declared_names(const std::string& name)
+{
+    return declared_names_by_length().closest(name);
+}
+
+std::size_t edit_distance(const std::string& left, const std::string& right)
+{
+    std::vector<size_t> previous, current;
+    return bounded_edit_distance(lowered(left), lowered(right), left.size() + right.size(), previous, current);
 }
 
 } // namespace prefbase::tool

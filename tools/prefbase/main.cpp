@@ -7,6 +7,7 @@
 #include "prefbase/platform/solra.h"
 #include "command_tree.h"
 #include "commands.h"
+#include "lsp_command.h"
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     add_fonts_commands(app, status);
     add_fonts_show_command(app, status);
     add_reference_commands(app, status);
+    add_lsp_command(app, status);
     add_help_command(app, status);
     add_completion_commands(app, status);
     add_man_command(app, status);
