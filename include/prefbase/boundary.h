@@ -34,7 +34,6 @@
 #include "prefbase/catalogue.h"
 #include "prefbase/export.h"
 #include "prefbase/platform/solra.h" /* ERROR_decode */
-#include "prefbase/version.h"
 
 PREFBASE_BEGIN_C
 
@@ -55,7 +54,8 @@ PREFBASE_BEGIN_C
 #define PREFBASE_ERROR_ALREADY_STARTED 1020109  /* the defaults files were read already in this process */
 
 /* The version of the library the program runs with, as
- * PREFBASE_VERSION_STRING of prefbase/version.h gives it at build time. A
+ * PREFBASE_VERSION_STRING of prefbase/version.h (included by
+ * prefbase/prefbase.h) gives it at build time. A
  * text of the library's; never freed. */
 PREFBASE_API const char* prefbase_version(void);
 

@@ -11,6 +11,7 @@
 #include "prefbase/defaults_file.h"
 #include "prefbase/engine/engine_internal.h"
 #include "prefbase/platform/solra.h"
+#include "prefbase/version.h"
 
 namespace prefbase::boundary {
 namespace {
