@@ -23,6 +23,7 @@
 #include "prefbase/catalogue_view.h"
 #include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
+#include "prefbase/platform/solra.h"
 #include "prefbase/version.h"
 #include "tests/support/test_support.h"
 
@@ -376,6 +377,17 @@ TEST(Start, AVariableUnsetOrTooLongIsNamedInTheMessage)
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         EXPECT_NE(message.find("CAM defaults file"), std::string::npos) << message;
     }
+}
+
+TEST(Ownership, APlatformQueryThatRaisesLeavesNothingBehind)
+{
+    // No defaults files: the query starts the engine, which raises. The leak
+    // checkers of the sanitizer and valgrind runs see what it would leave.
+    for (const char* variable : prefbase::testing::kDefaultsVariables)
+        unsetenv(variable);
+    double value = 0;
+    EXPECT_THROW(cdUIgetDefaultByPlatform(const_cast<char*>("QK_someName"), QK_FREAL, CDUI_UNITS_NONE, &value),
+                 QKS::Error::Exception);
 }
 
 // ---- Ownership, version, names ------------------------------------------------------
