@@ -22,7 +22,8 @@ PREFBASE_BEGIN_C
 
 /* The list slots that cdUIaskTHDoptions fills: null-terminated arrays of the
  * items as written (quotes included), or null when a default holds none.
- * The arrays belong to the caller. */
+ * The arrays belong to the caller: free each, items and all, with
+ * prefbase_free_list (prefbase/boundary.h). */
 typedef struct THD_cd_opts_t {
     char** methodOptions; /* Solids_THD_Symbolic_MethodOptions */
     char** formOptions;   /* Solids_THD_Symbolic_FormOptions */
@@ -32,7 +33,9 @@ typedef struct THD_cd_opts_t {
 PREFBASE_API int cdUIask_mnt_tree_mode(void);
 /* Once: Solids_PropagateExpressionSuppress, 1 "on", 2 "off". */
 PREFBASE_API int cdUIask_suppress_by_exp_propagation(void);
-/* The thread option lists into (*opts)->methodOptions and ->formOptions. */
+/* The thread option lists into (*opts)->methodOptions and ->formOptions:
+ * new arrays, the caller's (see THD_cd_opts_t); earlier arrays in the slots
+ * are not freed. */
 PREFBASE_API void cdUIaskTHDoptions(THD_cd_opts_t** opts);
 /* Solids_v9SculptSurfStatus, _v9SculptCurveVisible and _v9ApproxBadOffset
  * into out[0], out[1], out[2]. */

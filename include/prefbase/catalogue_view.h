@@ -14,7 +14,15 @@
  * Functions that return int return PREFBASE_OK or an error code of
  * prefbase/boundary.h, with its message in prefbase_error_message(). None of
  * them raises, and none starts the engine: load first (prefbase_initialize
- * or the plain start-up calls). */
+ * or the plain start-up calls). When memory runs out, a pointer is null, a
+ * count -1 and a code PREFBASE_ERROR_OUT_OF_MEMORY, with
+ * prefbase_error_code() telling it; a later call may work.
+ *
+ * Callbacks (entries, dropped text, problems, findings) may call any function
+ * of the library, including another scan or validation, which runs as a run
+ * of its own; the outer run goes on whole afterwards. A callback must return
+ * normally: a C++ exception thrown from one ends the run with
+ * PREFBASE_ERROR_INTERNAL, the file closed. */
 #ifndef PREFBASE_CATALOGUE_VIEW_H
 #define PREFBASE_CATALOGUE_VIEW_H
 
@@ -117,8 +125,9 @@ PREFBASE_API const prefbase_default_s* prefbase_find_default(const char* full_na
  * any other name. Such a name is no misspelling when a file sets it. */
 PREFBASE_API int prefbase_read_by_name(const char* full_name);
 
-/* "Finteger", "Freal", "QK Value", ...: how reports name a type; "INVALID"
- * for a value that is no type. */
+/* "Finteger", "Freal", "QK Value", ...: how reports name a type; "QK UTF8
+ * String" for QK_UTF8_STRING and QK_UTF8_STRING_ALT; "INVALID" for a value
+ * that is no type. */
 PREFBASE_API const char* prefbase_type_name(int type);
 
 /* ---- Values -------------------------------------------------------------- */
@@ -194,10 +203,13 @@ typedef void (*prefbase_dropped_fn)(const prefbase_dropped_s* dropped, void* con
 
 /* Reads the file at `path` as the engine reads a defaults file, and tells
  * each entry in file order and each piece of text the reader drops; loads
- * nothing. Either function may be null; each must return normally. The
- * texts are valid during the call.
+ * nothing. Either function may be null. The texts are valid during the
+ * call, also across a scan or load started from it.
  * PREFBASE_ERROR_CANNOT_OPEN, with the reason in the message ("Is a
- * directory", "Permission denied", ...), when the file cannot be read. */
+ * directory", "not a regular file", "Permission denied", ...), when the file
+ * cannot be opened; a FIFO or a device is never opened for reading.
+ * CDUI_ERROR_DEFAULTS_FILE when a read fails part-way, after the entries
+ * before it were told. */
 PREFBASE_API int prefbase_scan_file(const char* path, prefbase_entry_fn entry, prefbase_dropped_fn dropped,
                                     void* context);
 

@@ -14,7 +14,14 @@
  * CDUI_ERROR_PREFERENCE_MISSING and CDUI_ERROR_PREFERENCE_CLASS (list
  * defaults) and the manager's own errors; cdUIgetDefaultUF answers 0 for
  * those. The other functions here raise nothing of their own. C callers use
- * the checked forms in prefbase/boundary.h. */
+ * the checked forms in prefbase/boundary.h.
+ *
+ * Threads and processes. The engine is process-wide state: call it from one
+ * thread at a time. A scan, load or validation may be started from a
+ * callback of another (prefbase/catalogue_view.h); the legacy reader
+ * (prefbase/defaults_file.h) keeps one cursor for the process, which they
+ * leave alone. After fork() the child has a copy of the engine as it was
+ * and may go on using it; nothing is shared with the parent. */
 #ifndef PREFBASE_DEFAULTS_H
 #define PREFBASE_DEFAULTS_H
 
@@ -52,12 +59,18 @@ PREFBASE_API void cd_ui_initialize(void);
 PREFBASE_API void cdUIloadDefaults(int unitRule);
 /* Reads one defaults file into the catalogue: 1 when it could be opened. */
 PREFBASE_API int cdUIloadFile(char* path);
-/* Records one (name, value, line) triple as a defaults file would. */
+/* Records one (name, value, line) triple as a defaults file would. The
+ * texts are copied; they may be texts the library handed out (a setting's
+ * text, a name of the catalogue view). */
 PREFBASE_API void cdUIupdate(char* name, char* value, int line);
 /* Writes every default that has a target, for `unitRule`. */
 PREFBASE_API void cdUIload(int unitRule);
 
-/* The typed value of a default; `out` has the layout of `type`. */
+/* The typed value of a default; `out` has the layout of `type`. A QK_LIST or
+ * QK_DIR_LIST answer is a new null-terminated array that belongs to the
+ * caller: free it, items and all, with prefbase_free_list
+ * (prefbase/boundary.h). A QK_NONE answer is copied into `out` unbounded:
+ * see cdUIgetDefaultUF for its size. */
 PREFBASE_API int cdUIgetDefault(char* name, QKUI_CD_t type, int unitRule, void* out);
 /* cdUIgetDefault with the unit rule of the current part. */
 PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out);
@@ -73,7 +86,11 @@ PREFBASE_API int cdUIgetDefaultUF(char* name, int unitRule, char* out);
 /* The saved data-manager texts, indexes 0 to 71. */
 #define CDUI_QKMGR_TEXT_COUNT 72
 PREFBASE_API void cdUIremoveQuotesAndSave(void);
+/* The saved text at `index` (null when none, or for an index outside
+ * 0..71); the library's, valid until that index is set again. */
 PREFBASE_API const char* cdUIqkmgrGetDefault(int index);
+/* Saves a copy of `text` (null clears) at `index`; `text` may be the text
+ * saved there. */
 PREFBASE_API void cdUIqkmgrSetDefault(int index, const char* text);
 
 /* ---- Validation report ------------------------------------------------- */

@@ -1,5 +1,6 @@
-/* The seven customer defaults files and the reader of their text. Nothing
- * here raises; a file that cannot be opened is a false result. */
+/* The seven customer defaults files and the reader of their text. A file
+ * that cannot be opened is a false result; only a read that fails part-way
+ * (and memory running out) raises, from cdUIgetNameValue. */
 #ifndef PREFBASE_DEFAULTS_FILE_H
 #define PREFBASE_DEFAULTS_FILE_H
 
@@ -29,15 +30,25 @@ PREFBASE_API void cdUIgetDefaultFileInfo(CD_default_file_s* files);
  * the path empty: a cut path could name another file. */
 PREFBASE_API void cdUIgetFileNames(CD_default_file_s* files);
 
-/* Opens a defaults file for reading and starts the reader on it. */
+/* Opens a defaults file for reading and starts the reader on it. Only a
+ * regular file opens: false for a directory, a FIFO, a device or a socket,
+ * which are never opened for reading, so nothing blocks. The stream belongs
+ * to the caller until cdUIcloseDatabase. */
 PREFBASE_API bool cdUIopenDatabase(const char* path, FILE** stream);
 
 /* Reads the next name and value. On true, *name and *value point to the
  * reader's buffers, valid until the next call or the close; on false there is
- * no further pair and both point to empty texts. */
+ * no further pair and both point to empty texts. A read that fails raises
+ * CDUI_ERROR_DEFAULTS_FILE (prefbase/defaults.h) after closing the stream.
+ *
+ * These four functions share one cursor for the process: one file at a time.
+ * The library's own reading (cdUIloadFile, start-up, scans and validation of
+ * prefbase/catalogue_view.h) reads with readers of its own and leaves the
+ * cursor where it was, also when called between two of these calls. */
 PREFBASE_API bool cdUIgetNameValue(FILE* stream, char** name, char** value);
 
-/* The line on which the name of the last pair was read (its colon). */
+/* The line on which the name of the last pair was read (its colon); lines
+ * past INT_MAX count as INT_MAX. */
 PREFBASE_API int cdUIgetLineNumber(void);
 
 /* Closes the stream and releases the reader's value buffer. */

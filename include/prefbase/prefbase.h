@@ -22,5 +22,6 @@
 #include "prefbase/safe_file.h"
 #include "prefbase/services.h"
 #include "prefbase/trans_setting.h"
+#include "prefbase/version.h"
 
 #endif /* PREFBASE_PREFBASE_H */

@@ -48,6 +48,10 @@ const char* current_value(const CD_definition_s& definition);
 // Records a value text that a file set on `line`.
 void set_value(CD_definition_s& definition, const char* text, int line);
 
+// strtod in the C locale and rounding to nearest, whatever the process's
+// number locale and rounding mode: the one reading of a real in a value.
+double parse_real(const char* text, char** end);
+
 // The type's text rule applied to `text`, result into `target`.
 bool convert(const CD_definition_s& definition, const char* text, void* target);
 

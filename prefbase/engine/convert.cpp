@@ -1,7 +1,10 @@
 // Value texts of defaults: the conversion rules of every value type, keyword
 // lookups, and recording what the files set.
+#include <locale.h>
+
 #include <cctype>
 #include <cerrno>
+#include <cfenv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +61,7 @@ bool convert_real(const char* text, double* out)
     if (is_empty(text))
         return false;
     char* end = nullptr;
-    double number = std::strtod(text, &end);
+    double number = parse_real(text, &end);
     if (end == text)
         return false;
     *out = number;
@@ -228,6 +231,35 @@ void store_text(CD_definition_s& definition, const char* text)
 
 } // namespace
 
+// A defaults file means the same number whatever locale and rounding mode
+// the host application has switched to around its own parsing: values are
+// read in the C locale and rounded to nearest, and kept answers stay true.
+class NearestRounding {
+public:
+    NearestRounding() : saved_(std::fegetround())
+    {
+        if (saved_ != FE_TONEAREST)
+            std::fesetround(FE_TONEAREST);
+    }
+    ~NearestRounding()
+    {
+        if (saved_ != FE_TONEAREST)
+            std::fesetround(saved_);
+    }
+    NearestRounding(const NearestRounding&) = delete;
+    NearestRounding& operator=(const NearestRounding&) = delete;
+
+private:
+    int saved_;
+};
+
+double parse_real(const char* text, char** end)
+{
+    static const locale_t kC = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    NearestRounding nearest;
+    return strtod_l(text, end, kC);
+}
+
 const CD_keyword_s* colour_numbers()
 {
     static CD_keyword_s* table = nullptr;
@@ -247,6 +279,7 @@ const char* current_value(const CD_definition_s& definition)
 
 bool convert(const CD_definition_s& definition, const char* text, void* target)
 {
+    NearestRounding nearest; // an angle's radians too
     switch (definition.type) {
     case QK_FINTEGER:
         return convert_integer(text, static_cast<int32_t*>(target));

@@ -14,6 +14,13 @@
 
 namespace prefbase::engine {
 
+// cd_ui_initialize on these seven paths, in table order, instead of the
+// paths the variables name; later start-ups of the process read them too.
+void start_with_files(const std::vector<std::string>& paths);
+
+// Whether cd_ui_initialize finished: the files read and every target loaded.
+bool engine_started();
+
 // Whether cdUIdbInit has built the tables.
 bool tables_built();
 // Whether the defaults files were read (or the manager replaced them).
@@ -68,13 +75,12 @@ struct Finding {
     const CD_definition_s* definition = nullptr;
     const char* problem = nullptr;
 };
-// Told each finding of a validation run as it is reported. An empty
-// function stops the telling.
+// Told each finding of a validation run as it is reported.
 using FindingObserver = std::function<void(const Finding&)>;
-void set_finding_observer(FindingObserver observer);
-// Whether a validation run writes its report to the listing; a quiet run
-// only tells the observer. The listing is written unless told otherwise.
-void set_listing_quiet(bool quiet);
+// cdUIvalidate as a run of its own: `observer` (when not empty) is told each
+// finding; a quiet run writes nothing to the listing. The observer may start
+// another run, which counts and tells only its own findings.
+void run_validation(bool quiet, FindingObserver observer);
 // The problems that the default's validation test finds in `text`, in the
 // order the report would print them; nothing is printed or counted.
 std::vector<std::string> test_problems(CD_definition_s& definition, const char* text);

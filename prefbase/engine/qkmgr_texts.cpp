@@ -54,8 +54,10 @@ PREFBASE_API void cdUIqkmgrSetDefault(int index, const char* text)
 {
     if (!valid_index(index))
         return;
+    // Copied before the old text goes: `text` may be the old text itself.
+    char* copy = text ? SM_string_copy_persistent(text) : nullptr;
     SM_free(g_savedTexts[index]);
-    g_savedTexts[index] = text ? SM_string_copy_persistent(text) : nullptr;
+    g_savedTexts[index] = copy;
 }
 
 } // extern "C"

@@ -292,10 +292,9 @@ PREFBASE_API int cdUIgetDefaultByPlatform(char* name, QKUI_CD_t type, int unitRu
 {
     if (name == nullptr)
         return CDUI_NOT_FOUND;
-    char* windowsName = SM_sprintf("%s_WIN", name);
-    int result = cdUIgetDefault(windowsName, type, unitRule, out);
-    SM_free(windowsName);
-    return result;
+    // Owned here, so that a query that raises does not leak it.
+    std::string windowsName = std::string(name) + "_WIN";
+    return cdUIgetDefault(windowsName.data(), type, unitRule, out);
 }
 
 PREFBASE_API int cdUIgetDefaultUF(char* name, int unitRule, char* out)

@@ -34,17 +34,25 @@
 // - At the end of the file a started value counts (a last line without a
 //   line feed), also when a comment follows it; a name without a colon is
 //   lost.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "prefbase/defaults.h"
 #include "prefbase/defaults_file.h"
 #include "prefbase/engine/reader_internal.h"
 #include "prefbase/platform/solra.h"
@@ -73,10 +81,16 @@ enum class State { Start, Name, BeforeValue, Value, Comment, Escape, Accept };
 // Bytes read from the stream ahead of the state machine.
 constexpr size_t kInputSize = 64 * 1024;
 
-// One file is read at a time; the reader's buffers are shared by all calls.
-struct Reader {
-    int lineCounter = 0;
-    int recordedLine = 0;
+} // namespace
+
+// The state of reading one file. The legacy cursor (cdUIopenDatabase,
+// cdUIgetNameValue) has one of its own for the process; every scan, load and
+// validation reads through a PairReader that owns another, so none of them
+// disturbs the cursor or a run it was started from.
+struct ReaderState {
+    // Counts past INT_MAX without overflowing; callers see INT_MAX there.
+    int64_t lineCounter = 0;
+    int64_t recordedLine = 0;
     char name[kNameLimit + 1] = {};
     int namePosition = 0;
     char* value = nullptr;
@@ -87,76 +101,102 @@ struct Reader {
     FILE* inputStream = nullptr;
     size_t inputPosition = 0;
     size_t inputEnd = 0;
+    DroppedTextObserver droppedObserver = nullptr;
+    void* droppedContext = nullptr;
     char input[kInputSize];
 };
 
-Reader g_reader;
+namespace {
+
+// The legacy cursor.
+ReaderState g_legacy;
+// The state the functions below read and change: set for the length of one
+// read_pair (see Reading), the legacy cursor otherwise. An observer told of
+// dropped text may start another read; that one sets and restores its own.
+ReaderState* g_active = &g_legacy;
 char g_emptyText[1] = {'\0'};
 
 bool is_white_space_ascii(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-DroppedTextObserver g_droppedObserver = nullptr;
-void* g_droppedContext = nullptr;
+class Reading {
+public:
+    explicit Reading(ReaderState& state) : saved_(g_active) { g_active = &state; }
+    ~Reading() { g_active = saved_; }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    ReaderState* saved_;
+};
+
+int visible_line(int64_t line) { return static_cast<int>(std::min<int64_t>(line, INT_MAX)); }
 
 // The name read so far is lost: `line` (or the file) ended without a colon.
-void drop_name(int line)
+void drop_name(int64_t line)
 {
-    if (g_droppedObserver == nullptr || g_reader.namePosition == 0)
+    if (g_active->droppedObserver == nullptr || g_active->namePosition == 0)
         return;
-    g_reader.name[g_reader.namePosition] = '\0';
-    g_droppedObserver({DroppedText::Kind::Name, line, g_reader.name}, g_droppedContext);
+    g_active->name[g_active->namePosition] = '\0';
+    g_active->droppedObserver({DroppedText::Kind::Name, visible_line(line), g_active->name}, g_active->droppedContext);
 }
 
 // A character between entries that can start none.
 void drop_character(int c)
 {
-    if (g_droppedObserver == nullptr || c == '\n' || is_white_space_ascii(c))
+    if (g_active->droppedObserver == nullptr || c == '\n' || is_white_space_ascii(c))
         return;
     char text[2] = {static_cast<char>(c), '\0'};
-    g_droppedObserver({DroppedText::Kind::Character, g_reader.lineCounter, text}, g_droppedContext);
+    g_active->droppedObserver({DroppedText::Kind::Character, visible_line(g_active->lineCounter), text},
+                              g_active->droppedContext);
 }
 
 void grow_value()
 {
     // Growing geometrically keeps a value of megabytes linear to read.
-    size_t step = g_reader.valueCapacity > kValueStep ? g_reader.valueCapacity : kValueStep;
-    g_reader.valueCapacity += step;
-    g_reader.value = static_cast<char*>(SM_realloc(g_reader.value, g_reader.valueCapacity + 1));
+    size_t step = g_active->valueCapacity > kValueStep ? g_active->valueCapacity : kValueStep;
+    g_active->valueCapacity += step;
+    g_active->value = static_cast<char*>(SM_realloc(g_active->value, g_active->valueCapacity + 1));
 }
 
 void append_value(char c)
 {
-    if (g_reader.valueLength >= g_reader.valueCapacity)
+    if (g_active->valueLength >= g_active->valueCapacity)
         grow_value();
-    g_reader.value[g_reader.valueLength++] = c;
+    g_active->value[g_active->valueLength++] = c;
 }
 
 void append_values(const char* text, size_t length)
 {
-    while (g_reader.valueCapacity - g_reader.valueLength < length)
+    while (g_active->valueCapacity - g_active->valueLength < length)
         grow_value();
-    std::memcpy(g_reader.value + g_reader.valueLength, text, length);
-    g_reader.valueLength += length;
+    std::memcpy(g_active->value + g_active->valueLength, text, length);
+    g_active->valueLength += length;
 }
 
 void forget_input(FILE* stream)
 {
-    g_reader.inputStream = stream;
-    g_reader.inputPosition = g_reader.inputEnd = 0;
+    g_active->inputStream = stream;
+    g_active->inputPosition = g_active->inputEnd = 0;
 }
 
 // The next byte of the file as getc gives it, or EOF.
 int next_character(FILE* stream)
 {
-    if (g_reader.inputStream != stream)
+    if (g_active->inputStream != stream)
         forget_input(stream); // read-ahead of another stream is not this file's
-    if (g_reader.inputPosition == g_reader.inputEnd) {
-        g_reader.inputPosition = 0;
-        g_reader.inputEnd = std::fread(g_reader.input, 1, kInputSize, stream);
-        if (g_reader.inputEnd == 0)
+    if (g_active->inputPosition == g_active->inputEnd) {
+        g_active->inputPosition = 0;
+        g_active->inputEnd = std::fread(g_active->input, 1, kInputSize, stream);
+        if (g_active->inputEnd == 0) {
+            // A failed read is no end of file: half a file must not pass
+            // for the whole.
+            if (std::ferror(stream))
+                ERROR_raise(__FILE__, __LINE__, CDUI_ERROR_DEFAULTS_FILE, "Customer defaults file cannot be read: %s",
+                            std::strerror(errno));
             return EOF;
+        }
     }
-    return static_cast<unsigned char>(g_reader.input[g_reader.inputPosition++]);
+    return static_cast<unsigned char>(g_active->input[g_active->inputPosition++]);
 }
 
 // ---- Runs of ordinary characters ----------------------------------------------
@@ -165,9 +205,9 @@ int next_character(FILE* stream)
 // the bytes already read go, exactly as the character rules would one by
 // one; the character that ends a run goes through the rules.
 
-const char* input_begin() { return g_reader.input + g_reader.inputPosition; }
-const char* input_end() { return g_reader.input + g_reader.inputEnd; }
-void consume_to(const char* position) { g_reader.inputPosition = static_cast<size_t>(position - g_reader.input); }
+const char* input_begin() { return g_active->input + g_active->inputPosition; }
+const char* input_end() { return g_active->input + g_active->inputEnd; }
+void consume_to(const char* position) { g_active->inputPosition = static_cast<size_t>(position - g_active->input); }
 
 // ASCII letters, digits and white space are classified alike in every
 // locale, so only other bytes need the locale's isalnum and isspace.
@@ -194,12 +234,12 @@ void take_name_run()
         ++p;
     if (p == start)
         return;
-    g_reader.recordedLine = g_reader.lineCounter;
+    g_active->recordedLine = g_active->lineCounter;
     // Only the first 80 characters of a name are kept.
-    size_t room = static_cast<size_t>(kNameLimit - g_reader.namePosition);
+    size_t room = static_cast<size_t>(kNameLimit - g_active->namePosition);
     size_t kept = std::min(room, static_cast<size_t>(p - start));
-    std::memcpy(g_reader.name + g_reader.namePosition, start, kept);
-    g_reader.namePosition += static_cast<int>(kept);
+    std::memcpy(g_active->name + g_active->namePosition, start, kept);
+    g_active->namePosition += static_cast<int>(kept);
     consume_to(p);
 }
 
@@ -233,7 +273,7 @@ void skip_comment_run()
 
 void take_run(FILE* stream, State state)
 {
-    if (g_reader.inputStream != stream)
+    if (g_active->inputStream != stream)
         return;
     switch (state) {
     case State::Name:
@@ -360,7 +400,7 @@ const char* value_end(const char* p, const char* end)
 // buffers; false, with nothing taken, when it is not one.
 bool take_plain_line(FILE* stream)
 {
-    if (!g_plainLines || g_reader.inputStream != stream)
+    if (!g_plainLines || g_active->inputStream != stream)
         return false;
     const char* begin = input_begin();
     const char* end = input_end();
@@ -379,40 +419,39 @@ bool take_plain_line(FILE* stream)
     const char* lineFeed = value_end(value, end);
     if (lineFeed == end || *lineFeed != '\n')
         return false;
-    std::memcpy(g_reader.name, begin, nameLength);
-    g_reader.name[nameLength] = '\0';
-    g_reader.namePosition = static_cast<int>(nameLength);
+    std::memcpy(g_active->name, begin, nameLength);
+    g_active->name[nameLength] = '\0';
+    g_active->namePosition = static_cast<int>(nameLength);
     // No NUL byte, so what accept would cut at the first one is all there is.
     size_t valueLength = static_cast<size_t>(lineFeed - value);
     while (valueLength > 0 && is_white_space(static_cast<unsigned char>(value[valueLength - 1])))
         --valueLength;
-    g_reader.valueLength = 0;
+    g_active->valueLength = 0;
     append_values(value, valueLength);
-    g_reader.value[valueLength] = '\0';
-    g_reader.recordedLine = g_reader.lineCounter++;
+    g_active->value[valueLength] = '\0';
+    g_active->recordedLine = g_active->lineCounter++;
     consume_to(lineFeed + 1);
     return true;
 }
 
 void append_name(char c)
 {
-    g_reader.name[g_reader.namePosition] = c;
-    if (g_reader.namePosition < kNameLimit)
-        ++g_reader.namePosition;
+    g_active->name[g_active->namePosition] = c;
+    if (g_active->namePosition < kNameLimit)
+        ++g_active->namePosition;
 }
-
 
 bool accept()
 {
-    g_reader.name[g_reader.namePosition] = '\0';
+    g_active->name[g_active->namePosition] = '\0';
     // Callers see the value up to its first NUL byte: trim what they see.
-    if (g_reader.value)
-        g_reader.valueLength = strnlen(g_reader.value, g_reader.valueLength);
-    while (g_reader.valueLength > 0 &&
-           is_white_space(static_cast<unsigned char>(g_reader.value[g_reader.valueLength - 1])))
-        --g_reader.valueLength;
-    if (g_reader.value)
-        g_reader.value[g_reader.valueLength] = '\0';
+    if (g_active->value)
+        g_active->valueLength = strnlen(g_active->value, g_active->valueLength);
+    while (g_active->valueLength > 0 &&
+           is_white_space(static_cast<unsigned char>(g_active->value[g_active->valueLength - 1])))
+        --g_active->valueLength;
+    if (g_active->value)
+        g_active->value[g_active->valueLength] = '\0';
     return true;
 }
 
@@ -434,8 +473,7 @@ bool accepts_at_end(State state, State remembered)
         return true;
     case State::Comment:
     case State::Escape:
-        return remembered == State::BeforeValue || remembered == State::Value ||
-               remembered == State::Accept;
+        return remembered == State::BeforeValue || remembered == State::Value || remembered == State::Accept;
     default:
         return false;
     }
@@ -445,8 +483,8 @@ bool read_pair(FILE* stream)
 {
     State state = State::Start;
     State remembered = State::Start;
-    g_reader.namePosition = 0;
-    g_reader.valueLength = 0;
+    g_active->namePosition = 0;
+    g_active->valueLength = 0;
 
     while (true) {
         if (state == State::Start && take_plain_line(stream))
@@ -457,13 +495,13 @@ bool read_pair(FILE* stream)
             if (accepts_at_end(state, remembered))
                 return accept();
             if (state == State::Name || remembered == State::Name)
-                drop_name(g_reader.lineCounter);
+                drop_name(g_active->lineCounter);
             return false;
         }
         if (c == '\r')
             continue;
         if (c == '\n')
-            ++g_reader.lineCounter;
+            ++g_active->lineCounter;
 
         switch (state) {
         case State::Start:
@@ -474,7 +512,7 @@ bool read_pair(FILE* stream)
                 remembered = State::Start;
                 state = State::Escape;
             } else if (std::isalnum(c)) {
-                g_reader.namePosition = 0;
+                g_active->namePosition = 0;
                 append_name(static_cast<char>(c));
                 state = State::Name;
             } else {
@@ -483,7 +521,7 @@ bool read_pair(FILE* stream)
             break;
 
         case State::Name:
-            g_reader.recordedLine = g_reader.lineCounter;
+            g_active->recordedLine = g_active->lineCounter;
             if (c == ':') {
                 state = State::BeforeValue;
             } else if (c == '!') {
@@ -494,11 +532,11 @@ bool read_pair(FILE* stream)
                 state = State::Escape;
             } else if (c == ' ') {
                 // A blank ends the name without a colon: an empty pair.
-                g_reader.namePosition = 0;
+                g_active->namePosition = 0;
                 return accept();
             } else if (c == '\n') {
-                drop_name(g_reader.lineCounter - 1); // the line feed was counted
-                g_reader.namePosition = 0;
+                drop_name(g_active->lineCounter - 1); // the line feed was counted
+                g_active->namePosition = 0;
                 state = State::Start;
             } else if (is_name_character(c)) {
                 append_name(static_cast<char>(c));
@@ -565,9 +603,110 @@ void read_plain_lines_whole(bool whole) { g_plainLines = whole; }
 
 void set_dropped_text_observer(DroppedTextObserver observer, void* context)
 {
-    g_droppedObserver = observer;
-    g_droppedContext = context;
+    g_legacy.droppedObserver = observer;
+    g_legacy.droppedContext = context;
 }
+
+namespace {
+
+void start(ReaderState& state, FILE* stream)
+{
+    state.lineCounter = 1;
+    state.recordedLine = 1;
+    state.namePosition = 0;
+    state.name[0] = '\0';
+    state.valueLength = 0;
+    state.inputStream = stream;
+    state.inputPosition = state.inputEnd = 0;
+    SM_free(state.value);
+    state.value = nullptr;
+    state.valueCapacity = 0;
+    Reading reading(state);
+    grow_value();
+    state.value[0] = '\0';
+}
+
+void stop(ReaderState& state)
+{
+    state.inputStream = nullptr;
+    state.inputPosition = state.inputEnd = 0;
+    SM_free(state.value);
+    state.value = nullptr;
+    state.valueCapacity = 0;
+    state.valueLength = 0;
+}
+
+// The next pair of `state`'s stream; false at its end.
+bool next_pair(ReaderState& state, FILE* stream, char** name, char** value)
+{
+    Reading reading(state);
+    if (!read_pair(stream))
+        return no_pair(name, value);
+    *name = state.name;
+    *value = state.value;
+    return true;
+}
+
+} // namespace
+
+FILE* open_defaults_file(const char* path)
+{
+    if (path == nullptr) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // Opening without blocking keeps a FIFO from holding the caller; only a
+    // regular file is read.
+    int descriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(descriptor);
+        errno = error;
+        return nullptr;
+    }
+    int flags = fcntl(descriptor, F_GETFL);
+    if (flags >= 0)
+        fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* stream = fdopen(descriptor, "r");
+    if (stream == nullptr) {
+        // The file is there and readable: only memory is missing.
+        ::close(descriptor);
+        ERROR_raise(__FILE__, __LINE__, SOLRA_ERROR_NO_MEMORY, "out of memory opening %s", path);
+    }
+    return stream;
+}
+
+PairReader::PairReader(FILE* stream, DroppedTextObserver observer, void* context) : stream_(stream)
+{
+    try {
+        state_ = std::make_unique<ReaderState>();
+        state_->droppedObserver = observer;
+        state_->droppedContext = context;
+        start(*state_, stream);
+    } catch (...) {
+        if (state_)
+            stop(*state_);
+        if (stream_ != nullptr)
+            std::fclose(stream_); // owned from the start, however the start ends
+        throw;
+    }
+}
+
+PairReader::~PairReader()
+{
+    stop(*state_);
+    if (stream_ != nullptr)
+        std::fclose(stream_);
+}
+
+bool PairReader::next(char** name, char** value) { return next_pair(*state_, stream_, name, value); }
+
+int PairReader::line() const { return visible_line(state_->recordedLine); }
+
+void PairReader::start_counting_at(int64_t line) { state_->lineCounter = line; }
 
 } // namespace prefbase::engine
 
@@ -603,61 +742,34 @@ PREFBASE_API bool cdUIopenDatabase(const char* path, FILE** stream)
 {
     if (stream == nullptr)
         return false;
-    *stream = QKS::System::SYSS_fopen(path, "r");
+    *stream = open_defaults_file(path);
     if (*stream == nullptr)
         return false;
-    start_reading(*stream);
+    start(g_legacy, *stream);
     return true;
 }
-
-} // extern "C"
-
-void prefbase::engine::start_reading(FILE* stream)
-{
-    g_reader.lineCounter = 1;
-    g_reader.recordedLine = 1;
-    g_reader.namePosition = 0;
-    g_reader.name[0] = '\0';
-    g_reader.valueLength = 0;
-    forget_input(stream);
-    SM_free(g_reader.value);
-    g_reader.value = nullptr;
-    g_reader.valueCapacity = 0;
-    grow_value();
-    g_reader.value[0] = '\0';
-}
-
-extern "C" {
 
 PREFBASE_API bool cdUIgetNameValue(FILE* stream, char** name, char** value)
 {
     if (name == nullptr || value == nullptr)
         return false;
-    if (stream == nullptr || g_reader.value == nullptr)
+    if (stream == nullptr || g_legacy.value == nullptr)
         return no_pair(name, value);
     try {
-        if (!read_pair(stream))
-            return no_pair(name, value);
+        return next_pair(g_legacy, stream, name, value);
     } catch (...) {
         cdUIcloseDatabase(stream);
         throw;
     }
-    *name = g_reader.name;
-    *value = g_reader.value;
-    return true;
 }
 
-PREFBASE_API int cdUIgetLineNumber(void) { return g_reader.recordedLine; }
+PREFBASE_API int cdUIgetLineNumber(void) { return visible_line(g_legacy.recordedLine); }
 
 PREFBASE_API void cdUIcloseDatabase(FILE* stream)
 {
     if (stream != nullptr)
         std::fclose(stream);
-    forget_input(nullptr);
-    SM_free(g_reader.value);
-    g_reader.value = nullptr;
-    g_reader.valueCapacity = 0;
-    g_reader.valueLength = 0;
+    stop(g_legacy);
 }
 
 } // extern "C"

@@ -19,11 +19,17 @@ namespace {
 // Longest directory text the platform's counted file-name routines take.
 constexpr size_t kDirectoryItemLimit = 256;
 
-struct ValidationState {
+// What the legacy interface keeps for the process: the report mode that
+// cdUIsetReportMode sets and the exit status of the last run.
+int g_reportMode = CDUI_REPORT_WARNINGS;
+int g_exitStatus = 1;
+
+// The state of one validation run (or one check of a value). A run started
+// from a callback of another has its own, so neither counts or lists the
+// other's findings.
+struct ValidationRun {
     int warnings = 0;
     bool warned = false;
-    int reportMode = CDUI_REPORT_WARNINGS;
-    int exitStatus = 1;
     bool quiet = false;
     std::string prefix;
     int module = -1; // catalogue position of the module being validated
@@ -33,11 +39,25 @@ struct ValidationState {
     FindingObserver observer;
 };
 
-ValidationState g_state;
+// The run the module checks report to; outside every run, an idle one.
+ValidationRun g_idle;
+ValidationRun* g_current = &g_idle;
+
+// Makes `run` the current one for its scope, however the scope ends.
+class CurrentRun {
+public:
+    explicit CurrentRun(ValidationRun& run) : saved_(g_current) { g_current = &run; }
+    ~CurrentRun() { g_current = saved_; }
+    CurrentRun(const CurrentRun&) = delete;
+    CurrentRun& operator=(const CurrentRun&) = delete;
+
+private:
+    ValidationRun* saved_;
+};
 
 void warn(const CD_definition_s& definition, const std::string& problem)
 {
-    report_warning(g_state.prefix.c_str(), &definition, problem.c_str());
+    report_warning(g_current->prefix.c_str(), &definition, problem.c_str());
 }
 
 std::string format(const char* pattern, const char* text, const std::string& limit)
@@ -137,7 +157,7 @@ void compare_bound(const CD_definition_s& definition, const char* text, const CD
     bool passed;
     std::string limitText;
     if (real) {
-        passed = within(std::strtod(text, nullptr), bound.limit, side, inclusive);
+        passed = within(parse_real(text, nullptr), bound.limit, side, inclusive);
         char formatted[512];
         std::snprintf(formatted, sizeof formatted, "%f", bound.limit);
         limitText = formatted;
@@ -261,15 +281,15 @@ void check_target_invariant(const CD_definition_s& definition)
 
 void tell(Finding::Kind kind, const char* prefix, const CD_definition_s* definition, const char* problem)
 {
-    if (g_state.observer)
-        g_state.observer({kind, kind == Finding::Kind::Warning ? g_state.warnings : 0, g_state.module,
-                          prefix ? prefix : "", definition, problem});
+    if (g_current->observer)
+        g_current->observer({kind, kind == Finding::Kind::Warning ? g_current->warnings : 0, g_current->module,
+                             prefix ? prefix : "", definition, problem});
 }
 
 void confirm_passed(const CD_definition_s& definition)
 {
-    tell(Finding::Kind::Passed, g_state.prefix.c_str(), &definition, nullptr);
-    if (g_state.quiet)
+    tell(Finding::Kind::Passed, g_current->prefix.c_str(), &definition, nullptr);
+    if (g_current->quiet)
         return;
     if (definition.lineNumber != 0)
         listUIprintf("Customer Default [%s] on line %d passed validation.\n", definition.name,
@@ -285,7 +305,7 @@ void confirm_passed(const CD_definition_s& definition)
 // another one.
 void validate_definition(CD_definition_s& definition, const CD_definition_s* firstOfName)
 {
-    g_state.warned = false;
+    g_current->warned = false;
     check_target_invariant(definition);
     const char* text = current_value(definition);
     bool repeat = firstOfName != nullptr;
@@ -302,7 +322,7 @@ void validate_definition(CD_definition_s& definition, const CD_definition_s* fir
         run_test(definition, definition.defaultValue);
     if (definition.setCount > 1 && !repeat)
         warn(definition, "This is a duplicate record entry.");
-    if (!g_state.warned && !repeat && g_state.reportMode == CDUI_REPORT_ALL)
+    if (!g_current->warned && !repeat && g_reportMode == CDUI_REPORT_ALL)
         confirm_passed(definition);
 }
 
@@ -310,20 +330,20 @@ void validate_definition(CD_definition_s& definition, const CD_definition_s* fir
 
 void report_warning(const char* prefix, const CD_definition_s* definition, const char* problem)
 {
-    if (g_state.captured) {
-        g_state.captured->push_back(problem ? problem : "");
+    if (g_current->captured) {
+        g_current->captured->push_back(problem ? problem : "");
         return;
     }
-    g_state.warned = true;
-    ++g_state.warnings;
+    g_current->warned = true;
+    ++g_current->warnings;
     const char* name = definition && definition->name ? definition->name : "";
     prefix = prefix ? prefix : "";
-    if (!g_state.quiet) {
+    if (!g_current->quiet) {
         if (definition && definition->lineNumber != 0)
-            listUIprintf("Warning #%d: Customer Default [%s%s] on line %d:\n", g_state.warnings, prefix, name,
+            listUIprintf("Warning #%d: Customer Default [%s%s] on line %d:\n", g_current->warnings, prefix, name,
                          definition->lineNumber);
         else
-            listUIprintf("Warning #%d: Customer Default [%s%s]: \n", g_state.warnings, prefix, name);
+            listUIprintf("Warning #%d: Customer Default [%s%s]: \n", g_current->warnings, prefix, name);
         if (problem)
             listUIprintf("\t  Problem: %s\n", problem);
     }
@@ -333,10 +353,10 @@ void report_warning(const char* prefix, const CD_definition_s* definition, const
 void report_note(const char* prefix, const CD_definition_s* definition, const char* problem)
 {
     // Checking a value outside a run (test_problems) reports nothing of it.
-    if (g_state.captured)
+    if (g_current->captured)
         return;
     prefix = prefix ? prefix : "";
-    if (!g_state.quiet) {
+    if (!g_current->quiet) {
         listUIprintf("Warning: Customer Default [%s%s] on line %d:\n", prefix,
                      definition && definition->name ? definition->name : "", definition ? definition->lineNumber : 0);
         listUIprintf("\t  Problem: %s\n", problem ? problem : "");
@@ -344,27 +364,24 @@ void report_note(const char* prefix, const CD_definition_s* definition, const ch
     tell(Finding::Kind::Note, prefix, definition, problem);
 }
 
-void set_finding_observer(FindingObserver observer) { g_state.observer = std::move(observer); }
+int report_mode() { return g_reportMode; }
 
-void set_listing_quiet(bool quiet) { g_state.quiet = quiet; }
-
-int report_mode() { return g_state.reportMode; }
-
-const char* validation_prefix() { return g_state.prefix.c_str(); }
+const char* validation_prefix() { return g_current->prefix.c_str(); }
 
 std::vector<std::string> test_problems(CD_definition_s& definition, const char* text)
 {
     std::vector<std::string> problems;
-    g_state.captured = &problems;
+    ValidationRun run;
+    run.captured = &problems;
+    CurrentRun current(run);
     run_test(definition, text ? text : "");
-    g_state.captured = nullptr;
     return problems;
 }
 
 void generic_validate(CD_module_s* module)
 {
-    g_state.prefix = std::string(module->name) + "_";
-    g_state.module = catalogue_position(module);
+    g_current->prefix = std::string(module->name) + "_";
+    g_current->module = catalogue_position(module);
     for (int slot = 0; slot < 3; ++slot) {
         CD_definition_s* table = module->tables[slot];
         // Equal names stand together in a sorted table.
@@ -376,8 +393,29 @@ void generic_validate(CD_module_s* module)
             validate_definition(table[i], repeat ? firstOfName : nullptr);
         }
     }
-    g_state.prefix.clear();
-    g_state.module = -1;
+    g_current->prefix.clear();
+    g_current->module = -1;
+}
+
+void run_validation(bool quiet, FindingObserver observer)
+{
+    ensure_tables();
+    ValidationRun run;
+    run.quiet = quiet;
+    run.observer = std::move(observer);
+    CurrentRun current(run);
+    for (CD_module_s* module = catalogue(); module->name[0] != '\0'; ++module)
+        if (module->validate)
+            module->validate(module);
+    if (run.warnings != 0) {
+        if (!quiet)
+            listUIprintf("Total number of warnings reported: %d\n", run.warnings);
+        g_exitStatus = 1;
+    } else {
+        if (!quiet)
+            listUIprintf("Files are OK.\n");
+        g_exitStatus = 0;
+    }
 }
 
 } // namespace prefbase::engine
@@ -386,31 +424,15 @@ using namespace prefbase::engine;
 
 extern "C" {
 
-PREFBASE_API void cdUIvalidate(void)
-{
-    ensure_tables();
-    g_state.warnings = 0;
-    for (CD_module_s* module = catalogue(); module->name[0] != '\0'; ++module)
-        if (module->validate)
-            module->validate(module);
-    if (g_state.warnings != 0) {
-        if (!g_state.quiet)
-            listUIprintf("Total number of warnings reported: %d\n", g_state.warnings);
-        g_state.exitStatus = 1;
-    } else {
-        if (!g_state.quiet)
-            listUIprintf("Files are OK.\n");
-        g_state.exitStatus = 0;
-    }
-}
+PREFBASE_API void cdUIvalidate(void) { run_validation(false, {}); }
 
 PREFBASE_API void cdUIsetReportMode(CDUI_REPORT_MODE_t mode)
 {
-    g_state.reportMode = mode == CDUI_REPORT_ALL ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS;
+    g_reportMode = mode == CDUI_REPORT_ALL ? CDUI_REPORT_ALL : CDUI_REPORT_WARNINGS;
 }
 
-PREFBASE_API int cdUIgetExitStatus(void) { return g_state.exitStatus; }
+PREFBASE_API int cdUIgetExitStatus(void) { return g_exitStatus; }
 
-PREFBASE_API void cdUIsetExitStatus(int status) { g_state.exitStatus = status; }
+PREFBASE_API void cdUIsetExitStatus(int status) { g_exitStatus = status; }
 
 } // extern "C"

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "prefbase/boundary/guarded.h"
 #include "prefbase/files/replacement_file.h"
 #include "prefbase/files/update_lock.h"
 
@@ -28,6 +29,8 @@ int public_state(FileState state)
 
 extern "C" {
 
+// Through the library's C boundary: memory running out gives ENOMEM.
+
 int SAFEFILE_write_reporting(const char* path, const void* data, size_t size, int* state)
 {
     if (state != nullptr)
@@ -36,7 +39,7 @@ int SAFEFILE_write_reporting(const char* path, const void* data, size_t size, in
         return EINVAL;
     std::string_view text(size > 0 ? static_cast<const char*>(data) : "", size);
     FileState outcome = FileState::Unchanged;
-    int error = write_whole_file(path, text, &outcome);
+    int error = prefbase::boundary::guarded_errno([&] { return write_whole_file(path, text, &outcome); });
     if (state != nullptr)
         *state = public_state(outcome);
     return error;
@@ -51,9 +54,13 @@ int SAFEFILE_lock(const char* path) { return SAFEFILE_lock_within(path, SAFEFILE
 
 int SAFEFILE_lock_within(const char* path, int milliseconds)
 {
-    return path == nullptr ? EINVAL : lock_for_update(path, milliseconds);
+    return path == nullptr ? EINVAL
+                           : prefbase::boundary::guarded_errno([&] { return lock_for_update(path, milliseconds); });
 }
 
-int SAFEFILE_unlock(const char* path) { return path == nullptr ? EINVAL : unlock_after_update(path); }
+int SAFEFILE_unlock(const char* path)
+{
+    return path == nullptr ? EINVAL : prefbase::boundary::guarded_errno([&] { return unlock_after_update(path); });
+}
 
 } // extern "C"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "prefbase/boundary/guarded.h"
 #include "prefbase/linefont/linefont_internal.h"
 #include "prefbase/names.h"
 #include "prefbase/platform/sm_text.h"
@@ -132,13 +133,16 @@ extern "C" LFD_status_t LFD_decompose_line_font_and_validate(char* const font_li
 extern "C" LFD_status_t prefbase_linefont_check_line(const char* font_line, bool isPartOpen, char* reason,
                                                      size_t reason_size, int* position)
 {
-    std::string line = font_line ? font_line : "";
-    char name[LFD_MAX_NAME_LENGTH + 1];
-    char pattern[LFD_MAX_ELEMENTS + 1];
-    bool flag = false;
-    Diagnosis diagnosis;
-    LFD_status_t status =
-        decompose_line(font_line ? line.data() : nullptr, isPartOpen, name, pattern, &flag, &diagnosis);
-    tell(status, diagnosis, reason, reason_size, position);
-    return status;
+    // Out of memory, the line is not known to be good.
+    return prefbase::boundary::guarded_value(LFD_invalid_data, [&] {
+        std::string line = font_line ? font_line : "";
+        char name[LFD_MAX_NAME_LENGTH + 1];
+        char pattern[LFD_MAX_ELEMENTS + 1];
+        bool flag = false;
+        Diagnosis diagnosis;
+        LFD_status_t status =
+            decompose_line(font_line ? line.data() : nullptr, isPartOpen, name, pattern, &flag, &diagnosis);
+        tell(status, diagnosis, reason, reason_size, position);
+        return status;
+    });
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "prefbase/boundary/guarded.h"
 #include "prefbase/linefont/linefont_internal.h"
 #include "prefbase/platform/solra.h"
 
@@ -385,15 +386,18 @@ LFD_status_t LFD_make_line_font_pattern_current(int font_number, char* font_patt
 LFD_status_t prefbase_linefont_check_pattern(const char* font_pattern, bool isPartOpen, char* reason,
                                              size_t reason_size, int* position)
 {
-    int count = 0;
-    double magnitude[LFD_MAX_ELEMENTS] = {};
-    int element_type[LFD_MAX_ELEMENTS] = {};
-    uint32_t tag[LFD_MAX_ELEMENTS] = {};
-    Diagnosis diagnosis;
-    LFD_status_t status = validate_line_font_pattern(-1, font_pattern, isPartOpen, &count, magnitude, element_type,
-                                                     tag, &diagnosis);
-    tell(status, diagnosis, reason, reason_size, position);
-    return status;
+    // Out of memory, the pattern is not known to be good.
+    return prefbase::boundary::guarded_value(LFD_invalid_data, [&] {
+        int count = 0;
+        double magnitude[LFD_MAX_ELEMENTS] = {};
+        int element_type[LFD_MAX_ELEMENTS] = {};
+        uint32_t tag[LFD_MAX_ELEMENTS] = {};
+        Diagnosis diagnosis;
+        LFD_status_t status = validate_line_font_pattern(-1, font_pattern, isPartOpen, &count, magnitude,
+                                                         element_type, tag, &diagnosis);
+        tell(status, diagnosis, reason, reason_size, position);
+        return status;
+    });
 }
 
 } // extern "C"

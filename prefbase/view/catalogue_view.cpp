@@ -199,55 +199,79 @@ CD_definition_s* definition_of(const prefbase_default_s* entry) { return view().
 } // namespace prefbase::view
 
 using namespace prefbase::view;
+using prefbase::boundary::guarded_value;
 namespace engine = prefbase::engine;
 
 extern "C" {
 
-PREFBASE_API int prefbase_module_count(void) { return static_cast<int>(view().modules.size()); }
+// Building the view allocates: each call goes through the boundary, and a
+// failed build is tried again by the next call.
+
+PREFBASE_API int prefbase_module_count(void)
+{
+    return guarded_value(-1, [] { return static_cast<int>(view().modules.size()); });
+}
 
 PREFBASE_API const char* prefbase_module_name(int module)
 {
-    const Module* found = module_at(module);
-    return found ? found->name : nullptr;
+    return guarded_value<const char*>(nullptr, [&]() -> const char* {
+        const Module* found = module_at(module);
+        return found ? found->name : nullptr;
+    });
 }
 
 PREFBASE_API int prefbase_module_index(const char* name)
 {
     if (name == nullptr)
         return -1;
-    const std::vector<Module>& modules = view().modules;
-    for (size_t i = 0; i < modules.size(); ++i)
-        if (std::string_view(modules[i].name) == name)
-            return static_cast<int>(i);
-    return -1;
+    return guarded_value(-1, [&] {
+        const std::vector<Module>& modules = view().modules;
+        for (size_t i = 0; i < modules.size(); ++i)
+            if (std::string_view(modules[i].name) == name)
+                return static_cast<int>(i);
+        return -1;
+    });
 }
 
 PREFBASE_API int prefbase_default_count(int module)
 {
-    const Module* found = module_at(module);
-    return found ? static_cast<int>(found->entries.size()) : -1;
+    return guarded_value(-1, [&] {
+        const Module* found = module_at(module);
+        return found ? static_cast<int>(found->entries.size()) : -1;
+    });
 }
 
 PREFBASE_API const prefbase_default_s* prefbase_default_at(int module, int position)
 {
-    const Module* found = module_at(module);
-    if (found == nullptr || position < 0 || static_cast<size_t>(position) >= found->entries.size())
-        return nullptr;
-    return &found->entries[position];
+    return guarded_value<const prefbase_default_s*>(nullptr, [&]() -> const prefbase_default_s* {
+        const Module* found = module_at(module);
+        if (found == nullptr || position < 0 || static_cast<size_t>(position) >= found->entries.size())
+            return nullptr;
+        return &found->entries[position];
+    });
 }
 
 PREFBASE_API const prefbase_default_s* prefbase_find_default(const char* full_name)
 {
     if (full_name == nullptr)
         return nullptr;
-    const View& built = view();
-    engine::Found found = engine::find_default(full_name);
-    if (found.definition == nullptr || found.module == engine::kNewModule)
-        return nullptr;
-    return built.entry_of(found.definition);
+    return guarded_value<const prefbase_default_s*>(nullptr, [&]() -> const prefbase_default_s* {
+        const View& built = view();
+        engine::Found found = engine::find_default(full_name);
+        if (found.definition == nullptr || found.module == engine::kNewModule)
+            return nullptr;
+        return built.entry_of(found.definition);
+    });
 }
 
-PREFBASE_API const char* prefbase_type_name(int type) { return engine::type_display_name(type); }
+PREFBASE_API const char* prefbase_type_name(int type)
+{
+    // The validation report has no name for the manager-only text types;
+    // a caller listing the catalogue needs one.
+    if (type == QK_UTF8_STRING || type == QK_UTF8_STRING_ALT)
+        return "QK UTF8 String";
+    return engine::type_display_name(type);
+}
 
 } // extern "C"
 

@@ -1,7 +1,5 @@
 // Reading a defaults file as the engine reads it, without loading it: the
 // entries, and what the reader drops.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,30 +27,8 @@ void tell_dropped(const engine::DroppedText& text, void* context)
     listener->dropped(&dropped, listener->context);
 }
 
-// The observer is the reader's, for the one file it reads: it goes with the
-// file however the reading ends.
-class Observing {
-public:
-    explicit Observing(Listener* listener)
-    {
-        if (listener->dropped)
-            engine::set_dropped_text_observer(tell_dropped, listener);
-    }
-    ~Observing() { engine::set_dropped_text_observer(nullptr, nullptr); }
-    Observing(const Observing&) = delete;
-    Observing& operator=(const Observing&) = delete;
-};
-
-// Why a path gives no file to read; empty when it can be opened.
-std::string unreadable(const char* path)
-{
-    struct stat info;
-    if (stat(path, &info) != 0)
-        return std::strerror(errno);
-    if (S_ISDIR(info.st_mode))
-        return std::strerror(EISDIR);
-    return {};
-}
+// Why a path gives no file to read, from the errno of a failed open.
+std::string unreadable(int error) { return error == EINVAL ? "not a regular file" : std::strerror(error); }
 
 } // namespace
 } // namespace prefbase::view
@@ -64,19 +40,19 @@ using prefbase::boundary::guarded;
 namespace prefbase::view {
 namespace {
 
-// Tells the entries of a stream the reader was started on, then closes it.
+// Tells the entries of a stream, then closes it. The reading is this
+// scan's own: a callback may start another scan or a load.
 void read_entries(FILE* stream, prefbase_entry_fn entry, prefbase_dropped_fn dropped, void* context)
 {
     Listener listener{dropped, context};
-    Observing observing(&listener);
+    engine::PairReader reader(stream, dropped ? tell_dropped : nullptr, &listener);
     char* name = nullptr;
     char* value = nullptr;
-    while (cdUIgetNameValue(stream, &name, &value)) {
-        prefbase_entry_s told{name, value, cdUIgetLineNumber()};
+    while (reader.next(&name, &value)) {
+        prefbase_entry_s told{name, value, reader.line()};
         if (entry)
             entry(&told, context);
     }
-    cdUIcloseDatabase(stream);
 }
 
 } // namespace
@@ -88,12 +64,9 @@ extern "C" PREFBASE_API int prefbase_scan_file(const char* path, prefbase_entry_
     return guarded([&] {
         if (path == nullptr)
             return fail(PREFBASE_ERROR_NULL_ARGUMENT);
-        std::string problem = unreadable(path);
-        FILE* stream = nullptr;
-        if (problem.empty() && !cdUIopenDatabase(path, &stream))
-            problem = std::strerror(errno);
-        if (!problem.empty())
-            return fail(PREFBASE_ERROR_CANNOT_OPEN, std::string(path) + ": " + problem);
+        FILE* stream = prefbase::engine::open_defaults_file(path);
+        if (stream == nullptr)
+            return fail(PREFBASE_ERROR_CANNOT_OPEN, std::string(path) + ": " + unreadable(errno));
         read_entries(stream, entry, dropped, context);
         return PREFBASE_OK;
     });
@@ -108,9 +81,8 @@ extern "C" PREFBASE_API int prefbase_scan_text(const char* text, size_t size, pr
         if (size == 0)
             return PREFBASE_OK; // no entries, nothing dropped
         FILE* stream = fmemopen(const_cast<char*>(text), size, "r");
-        if (stream == nullptr)
-            return fail(PREFBASE_ERROR_INTERNAL, std::strerror(errno));
-        prefbase::engine::start_reading(stream);
+        if (stream == nullptr) // only memory can be missing for a stream on memory
+            return fail(PREFBASE_ERROR_OUT_OF_MEMORY);
         read_entries(stream, entry, dropped, context);
         return PREFBASE_OK;
     });

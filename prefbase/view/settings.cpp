@@ -79,8 +79,10 @@ PREFBASE_API int prefbase_default_setting(const prefbase_default_s* entry, prefb
 
 PREFBASE_API int prefbase_undeclared_count(void)
 {
-    prefbase::engine::ensure_tables();
-    return static_cast<int>(undeclared().size());
+    return prefbase::boundary::guarded_value(-1, [] {
+        prefbase::engine::ensure_tables();
+        return static_cast<int>(undeclared().size());
+    });
 }
 
 PREFBASE_API int prefbase_undeclared_setting(int index, const char** full_name, prefbase_setting_s* setting)

@@ -6,6 +6,7 @@
 
 #include "prefbase/annotation.h"
 #include "prefbase/blocks.h"
+#include "prefbase/boundary/guarded.h"
 #include "prefbase/density.h"
 #include "prefbase/linefont.h"
 #include "prefbase/modeling.h"
@@ -120,12 +121,18 @@ prefbase_target_s target_of(const CD_definition_s& definition)
 
 extern "C" {
 
-PREFBASE_API int prefbase_block_count(void) { return static_cast<int>(prefbase::view::known_blocks().size()); }
+PREFBASE_API int prefbase_block_count(void)
+{
+    return prefbase::boundary::guarded_value(-1,
+                                             [] { return static_cast<int>(prefbase::view::known_blocks().size()); });
+}
 
 PREFBASE_API const prefbase_block_s* prefbase_block_at(int index)
 {
-    const auto& blocks = prefbase::view::known_blocks();
-    return index >= 0 && static_cast<size_t>(index) < blocks.size() ? &blocks[index].told : nullptr;
+    return prefbase::boundary::guarded_value<const prefbase_block_s*>(nullptr, [&]() -> const prefbase_block_s* {
+        const auto& blocks = prefbase::view::known_blocks();
+        return index >= 0 && static_cast<size_t>(index) < blocks.size() ? &blocks[index].told : nullptr;
+    });
 }
 
 } // extern "C"

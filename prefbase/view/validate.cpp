@@ -11,27 +11,19 @@
 namespace prefbase::view {
 namespace {
 
-// Restores what a run changed however it ends: the observer refers to the
-// caller's function, and the report mode and the listing are the process's.
-class QuietRun {
+// Restores the process's report mode however the run ends.
+class ReportModeFor {
 public:
-    QuietRun(int mode, engine::FindingObserver observer) : mode_(engine::report_mode())
+    explicit ReportModeFor(int mode) : saved_(engine::report_mode())
     {
         cdUIsetReportMode(static_cast<CDUI_REPORT_MODE_t>(mode));
-        engine::set_listing_quiet(true);
-        engine::set_finding_observer(std::move(observer));
     }
-    ~QuietRun()
-    {
-        engine::set_finding_observer({});
-        engine::set_listing_quiet(false);
-        cdUIsetReportMode(static_cast<CDUI_REPORT_MODE_t>(mode_));
-    }
-    QuietRun(const QuietRun&) = delete;
-    QuietRun& operator=(const QuietRun&) = delete;
+    ~ReportModeFor() { cdUIsetReportMode(static_cast<CDUI_REPORT_MODE_t>(saved_)); }
+    ReportModeFor(const ReportModeFor&) = delete;
+    ReportModeFor& operator=(const ReportModeFor&) = delete;
 
 private:
-    int mode_;
+    int saved_;
 };
 
 prefbase_finding_kind_t kind_of(engine::Finding::Kind kind)
@@ -80,13 +72,13 @@ extern "C" PREFBASE_API int prefbase_validate(int mode, prefbase_finding_fn find
             return fail(PREFBASE_ERROR_NOT_LOADED);
         int counted = 0;
         {
-            QuietRun run(mode, [&](const prefbase::engine::Finding& each) {
+            ReportModeFor reportMode(mode);
+            prefbase::engine::run_validation(true, [&](const prefbase::engine::Finding& each) {
                 if (each.kind == prefbase::engine::Finding::Kind::Warning)
                     ++counted;
                 if (finding)
                     tell(each, finding, context);
             });
-            cdUIvalidate();
         }
         if (warnings)
             *warnings = counted;

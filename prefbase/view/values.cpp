@@ -116,28 +116,22 @@ extern "C" {
 
 PREFBASE_API int prefbase_value_converts(const prefbase_default_s* entry, const char* text)
 {
-    CD_definition_s* definition = definition_of(entry);
-    if (definition == nullptr || text == nullptr)
-        return -1;
-    int answer = -1;
-    guarded([&] {
-        answer = loaded_form(*definition, text) ? 1 : 0;
-        return PREFBASE_OK;
+    return prefbase::boundary::guarded_value(-1, [&] {
+        CD_definition_s* definition = definition_of(entry);
+        if (definition == nullptr || text == nullptr)
+            return -1;
+        return loaded_form(*definition, text) ? 1 : 0;
     });
-    return answer;
 }
 
 PREFBASE_API int prefbase_same_value(const prefbase_default_s* entry, const char* left, const char* right)
 {
-    CD_definition_s* definition = definition_of(entry);
-    if (definition == nullptr || left == nullptr || right == nullptr)
-        return -1;
-    int answer = -1;
-    guarded([&] {
-        answer = effective_form(*definition, left) == effective_form(*definition, right) ? 1 : 0;
-        return PREFBASE_OK;
+    return prefbase::boundary::guarded_value(-1, [&] {
+        CD_definition_s* definition = definition_of(entry);
+        if (definition == nullptr || left == nullptr || right == nullptr)
+            return -1;
+        return effective_form(*definition, left) == effective_form(*definition, right) ? 1 : 0;
     });
-    return answer;
 }
 
 PREFBASE_API int prefbase_check_value(const prefbase_default_s* entry, const char* text, prefbase_problem_fn problem,

@@ -2,6 +2,9 @@
 // that stop it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
@@ -62,7 +65,10 @@ TEST(Startup, MissingFileStopsStartUpAndKeepsTheFilesBeforeIt)
     std::string missing = (dir.path() / "absent.dft").string();
     setenv("QKII_CAM_DEFAULTS_FILE", missing.c_str(), 1);
 
-    EXPECT_EQ(startup_error(), std::make_pair(CDUI_ERROR_DEFAULTS_FILE, "\n could not open CAM defaults file: " + missing + "\n"));
+    EXPECT_EQ(startup_error(),
+              std::make_pair(CDUI_ERROR_DEFAULTS_FILE, "could not open CAM defaults file " + missing +
+                                                           " (from variable QKII_CAM_DEFAULTS_FILE): " +
+                                                           std::strerror(ENOENT)));
     EXPECT_FALSE(engine_loaded());
     EXPECT_EQ(find_default("Drafting_arrowSize_EU").definition->setCount, 1);
     EXPECT_EQ(find_default("Drafting_textAngle").definition->setCount, 0);
@@ -79,12 +85,16 @@ TEST(Startup, DirectoryOrUnsetVariableStopsStartUp)
     TempDir dir;
     use_defaults_files(dir, {"", "", "", "", "", "", ""});
     setenv("QKII_MODELING_DEFAULTS_FILE", dir.path().c_str(), 1);
-    EXPECT_EQ(startup_error(),
-              std::make_pair(CDUI_ERROR_DEFAULTS_FILE, "Customer default file is a directory: " + dir.path().string() + "\n"));
+    EXPECT_EQ(startup_error(), std::make_pair(CDUI_ERROR_DEFAULTS_FILE,
+                                              "Modeling defaults file is a directory: " + dir.path().string() +
+                                                  " (from variable QKII_MODELING_DEFAULTS_FILE)"));
 
     use_defaults_files(dir, {"", "", "", "", "", "", ""});
     unsetenv("QKII_SMD_DEFAULTS_FILE");
-    EXPECT_EQ(startup_error(), std::make_pair(CDUI_ERROR_DEFAULTS_FILE, std::string("\n could not open Sheet Metal defaults file: \n")));
+    EXPECT_EQ(startup_error(),
+              std::make_pair(CDUI_ERROR_DEFAULTS_FILE,
+                             std::string("Sheet Metal defaults file: variable QKII_SMD_DEFAULTS_FILE is not set; it "
+                                         "must name the file")));
 }
 
 TEST(Startup, OverlongPathIsRefusedNotCut)

@@ -2,6 +2,9 @@
 // the table of the seven defaults files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -11,6 +14,7 @@
 
 #include "prefbase/defaults_file.h"
 #include "prefbase/engine/reader_internal.h"
+#include "prefbase/platform/solra.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -332,3 +336,92 @@ TEST(ReaderBlocks, LongNamesAndValuesAcrossBlocks)
 }
 
 } // namespace
+
+// ---- A reader of its own per run ------------------------------------------------
+
+namespace {
+
+// A stream that gives `text` and then fails to read, as a disk error does.
+struct FailingSource {
+    std::string text;
+    size_t position = 0;
+};
+
+ssize_t read_then_fail(void* cookie, char* buffer, size_t size)
+{
+    auto* source = static_cast<FailingSource*>(cookie);
+    if (source->position == source->text.size()) {
+        errno = EIO;
+        return -1;
+    }
+    size_t count = std::min(size, source->text.size() - source->position);
+    std::memcpy(buffer, source->text.data() + source->position, count);
+    source->position += count;
+    return static_cast<ssize_t>(count);
+}
+
+std::vector<std::string> read_all(prefbase::engine::PairReader& reader)
+{
+    std::vector<std::string> pairs;
+    char* name = nullptr;
+    char* value = nullptr;
+    while (reader.next(&name, &value))
+        pairs.push_back(std::string(name) + "=" + value + "@" + std::to_string(reader.line()));
+    return pairs;
+}
+
+} // namespace
+
+TEST(PairReader, AReadErrorPartWayIsRaisedNotTakenAsTheEnd)
+{
+    FailingSource source{"a: 1\nb: 2\n"};
+    FILE* stream = fopencookie(&source, "r", {read_then_fail, nullptr, nullptr, nullptr});
+    ASSERT_NE(stream, nullptr);
+    prefbase::engine::PairReader reader(stream);
+    char* name = nullptr;
+    char* value = nullptr;
+    ASSERT_TRUE(reader.next(&name, &value));
+    ASSERT_TRUE(reader.next(&name, &value));
+    EXPECT_STREQ(name, "b");
+    EXPECT_THROW(reader.next(&name, &value), QKS::Error::Exception);
+}
+
+TEST(PairReader, LinesPastTheIntRangeStayAtItsLimit)
+{
+    static char text[] = "a: 1\nb: 2\nc: 3\n";
+    prefbase::engine::PairReader reader(fmemopen(text, sizeof text - 1, "r"));
+    reader.start_counting_at(INT_MAX - 1);
+    EXPECT_EQ(read_all(reader),
+              (std::vector<std::string>{"a=1@" + std::to_string(INT_MAX - 1), "b=2@" + std::to_string(INT_MAX),
+                                        "c=3@" + std::to_string(INT_MAX)}));
+}
+
+TEST(PairReader, ReadersNestWithoutDisturbingTheLegacyCursor)
+{
+    prefbase::testing::TempDir dir;
+    std::string path = dir.write("legacy.dft", "x: 1\ny: 2\nz: 3\n");
+    FILE* legacy = nullptr;
+    ASSERT_TRUE(cdUIopenDatabase(path.c_str(), &legacy));
+    char* name = nullptr;
+    char* value = nullptr;
+    ASSERT_TRUE(cdUIgetNameValue(legacy, &name, &value));
+
+    static char outerText[] = "a: 1\nb: 2\n";
+    static char innerText[] = "c: 3\n\n\nd: 4\n";
+    prefbase::engine::PairReader outer(fmemopen(outerText, sizeof outerText - 1, "r"));
+    char* outerName = nullptr;
+    char* outerValue = nullptr;
+    ASSERT_TRUE(outer.next(&outerName, &outerValue));
+    {
+        prefbase::engine::PairReader inner(fmemopen(innerText, sizeof innerText - 1, "r"));
+        EXPECT_EQ(read_all(inner), (std::vector<std::string>{"c=3@1", "d=4@4"}));
+    }
+    EXPECT_STREQ(outerName, "a");
+    EXPECT_EQ(read_all(outer), (std::vector<std::string>{"b=2@2"}));
+
+    EXPECT_STREQ(name, "x");
+    ASSERT_TRUE(cdUIgetNameValue(legacy, &name, &value));
+    EXPECT_STREQ(name, "y");
+    EXPECT_EQ(cdUIgetLineNumber(), 2);
+    cdUIcloseDatabase(legacy);
+}

@@ -80,3 +80,33 @@ case "$missing" in
   "list_module: error 1020005 ("*"): "*"/nonexistent/cam.dft"*) ;;
   *) echo "unexpected error: $missing" >&2; exit 1 ;;
 esac
+
+# The outside-in caller (tests/interface/outside_in.c): built with a plain C
+# compiler through pkg-config, and through find_package as C and as C++; each
+# run under valgrind with its errors fatal, on a copy of the example site,
+# switching to a decimal-comma locale compiled here.
+printf 'LC_NUMERIC\ndecimal_point ","\nthousands_sep "."\ngrouping 3;3\nEND LC_NUMERIC\n' >"$prefix/comma.src"
+mkdir -p "$prefix/locale"
+localedef -c -i "$prefix/comma.src" -f ANSI_X3.4-1968 "$prefix/locale/comma" >/dev/null 2>&1 || true
+# shellcheck disable=SC2046
+cc -std=c11 -Wall -Wextra -Werror -fno-exceptions "$source/tests/interface/outside_in.c" \
+  $(pkg-config --cflags --libs prefbase) -Wl,-rpath,"$prefix/lib" -o "$prefix/outside_in_pc"
+cmake -S "$source/tests/interface/outside_in" -B "$prefix/outside_in" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_RPATH="$prefix/lib" >/dev/null
+cmake --build "$prefix/outside_in" >/dev/null
+cp -r "$source/examples/defaults" "$prefix/site"
+checked_run() {
+  if command -v valgrind >/dev/null; then
+    valgrind -q --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite "$@"
+  else
+    "$@"
+  fi
+}
+for program in outside_in_pc outside_in/outside_in_c outside_in/outside_in_cxx; do
+  set +e
+  output=$(LOCPATH="$prefix/locale" checked_run "$prefix/$program" "$prefix/site" comma 2>&1)
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] && [ "$(echo "$output" | tail -n 1)" = "outside-in: OK" ] ||
+    { echo "$program (status $status): $output" >&2; exit 1; }
+done

@@ -1,0 +1,18 @@
+# Sweeps every function of the checked, view, line-font and safe-file
+# families that the library exports, as its own symbol list names them.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "[ \t](prefbase_[a-z_]+|SAFEFILE_[a-z_]+)\n" found "${symbols}")
+set(names)
+foreach(entry IN LISTS found)
+  string(STRIP "${entry}" name)
+  list(APPEND names ${name})
+endforeach()
+if(NOT names)
+  message(FATAL_ERROR "no function of the C families found in the symbol list of ${LIBRARY}")
+endif()
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+execute_process(COMMAND ${SWEEP} ${EXAMPLES} ${SCRATCH} ${names} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "allocation failures reach a caller: ${status}")
+endif()
