@@ -60,7 +60,9 @@ private:
 
 // Runs the tool with only the variables given, plus those the sanitizers and
 // the loader need; no QKII_* variable comes from the test's own environment.
-inline Outcome run_tool(const std::vector<std::string>& arguments, const Environment& variables = {})
+// Standard input holds `input` (empty: /dev/null).
+inline Outcome run_tool(const std::vector<std::string>& arguments, const Environment& variables = {},
+                        const std::string& input = {})
 {
     Environment environment = variables;
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_LIBRARY_PATH"})
@@ -84,9 +86,11 @@ inline Outcome run_tool(const std::vector<std::string>& arguments, const Environ
     ScratchDirectory scratch;
     fs::path out = scratch.path() / "out";
     fs::path err = scratch.path() / "err";
+    fs::path in = scratch.path() / "in";
+    write_file(in, input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.empty() ? "/dev/null" : in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
