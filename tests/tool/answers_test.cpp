@@ -16,38 +16,9 @@ namespace {
 using namespace prefbase::tool_testing;
 using Json = nlohmann::json;
 
-const fs::path kExamples = fs::path(PREFBASE_SOURCE_DIR) / "examples/defaults";
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A copy of the bundled examples (which pass validation) to change.
-class Site {
-public:
-    Site()
-    {
-        for (const char* name : prefbase::testing::kDefaultsFileNames)
-            fs::copy_file(kExamples / name, path(name));
-    }
-    fs::path path(const std::string& file) const { return directory_.path() / file; }
-    std::string file(const std::string& name) const { return path(name).string(); }
-    std::string directory() const { return directory_.path().string(); }
-    void append(const std::string& name, const std::string& text) const
-    {
-        write_file(path(name), read_file(path(name)) + text);
-    }
-    // Replaces the line that sets `name` in main.dft.
-    void replace(const std::string& name, const std::string& line) const
-    {
-        std::string text = read_file(path("main.dft"));
-        size_t at = text.find("\n" + name + ":");
-        ASSERT_NE(at, std::string::npos) << name;
-        size_t end = text.find('\n', at + 1);
-        write_file(path("main.dft"), text.substr(0, at + 1) + line + text.substr(end));
-    }
-
-private:
-    ScratchDirectory directory_;
-};
+using Site = ExampleSite;
 
 Environment variables_naming(const Site& site)
 {
@@ -321,7 +292,7 @@ TEST(SmallerTexts, SayWhatHappened)
         Site site;
         site.append("main.dft", test.mainLine);
         std::vector<std::string> arguments = test.arguments;
-        std::replace(arguments.begin(), arguments.end(), std::string("SITE"), site.directory());
+        std::replace(arguments.begin(), arguments.end(), std::string("SITE"), site.directory().string());
         Outcome run = run_tool(arguments);
         EXPECT_EQ(run.status, test.status) << run.out << run.err;
         EXPECT_TRUE(contains(run.out + run.err, test.wanted)) << run.out << run.err;
