@@ -129,7 +129,7 @@ void add_list(CLI::App& app, int& status)
     // habit must not be read as a module name.
     auto site = std::make_shared<std::string>();
     command->add_option("--defaults", *site)->group("");
-    command->callback([modules, format, command, &status] {
+    command->callback([modules, format, site, command, &status] {
         if (command->count("--defaults") > 0)
             throw std::runtime_error("list shows the catalogue, which no defaults file changes, and takes no "
                                      "--defaults (changed lists what a site's files change)");
