@@ -328,7 +328,7 @@ async function run(browser) {
   const drafting = listed("Drafting").map(([name]) => name);
   const catalogue = listed();
   const all = [...new Set(catalogue.map(([name]) => name))];
-  const changedNames = report("changed", "--defaults", defaults).split("\n").map((line) => /^(\S+): /.exec(line)?.[1]).filter(Boolean);
+  const changedNames = JSON.parse(report("changed", "--defaults", defaults, "--format", "json")).changed.map((c) => c.name);
   const validation = JSON.parse(report("validate", "--format", "json", "--strict", "--defaults", defaults));
   const declared = new Set(all);
   const warnedNames = [...new Set([...validation.warnings.map((w) => w.name).filter((name) => declared.has(name)),

@@ -101,7 +101,7 @@ TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-format\\fR \\fItext|\\:json|\\:listing\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-defaults\\fR \\fIDIR\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-strict\\fR\n")); // a flag, without a value
-    EXPECT_TRUE(has(man.out, "print the value alone, for scripts"));
+    EXPECT_TRUE(has(man.out, "print only the text a defaults file carries for the value"));
     // No line starts with a stray control character of roff.
     for (const std::string& line : lines_of(man.out))
         EXPECT_FALSE(line.rfind("'", 0) == 0) << line;
@@ -296,6 +296,24 @@ TEST(BinaryInput, IsShownEscapedByTheReaderCommands)
             EXPECT_EQ(run->out.find(raw), std::string::npos) << run->out;
     }
     EXPECT_TRUE(has(lint.out, "\"Drafting_arrowSize_MU=5\\x1b[31m\" is no entry")) << lint.out;
+}
+
+// A backslash is escaped too, so that no two values print alike: the text
+// C:\temp (written C:\\temp in the file) is not C:<TAB>emp, and the text
+// \xff is not the byte 0xFF. Data for scripts keeps the bytes.
+TEST(BinaryInput, ValuesThatDifferPrintDifferently)
+{
+    ScratchDirectory scratch;
+    std::string file = "QK_a: C:\\\\temp\nQK_b: C:\temp\nQK_c: \\\\xff\nQK_d: \xff\n";
+    lay_files(scratch.path(), file);
+    const std::string main = (scratch.path() / "main.dft").string();
+    Outcome pairs = run_tool({"pairs", main});
+    EXPECT_EQ(pairs.out, "1\tQK_a\tC:\\\\temp\n"
+                         "2\tQK_b\tC:\\temp\n"
+                         "3\tQK_c\t\\\\xff\n"
+                         "4\tQK_d\t\\xff\n");
+    Outcome value = run_tool(with_defaults({"get", "--value", "QK_a"}, scratch.path()));
+    EXPECT_EQ(value.out, "C:\\temp\n");
 }
 
 // A value the files set, as the commands that show values print it; get

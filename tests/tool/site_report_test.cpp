@@ -18,27 +18,7 @@ using Json = nlohmann::json;
 const fs::path kExamples = fs::path(PREFBASE_SOURCE_DIR) / "examples/defaults";
 
 // A copy of the bundled examples (which pass) with lines added to its files.
-class Site {
-public:
-    Site()
-    {
-        for (const char* name : prefbase::testing::kDefaultsFileNames)
-            fs::copy_file(kExamples / name, path(name));
-    }
-    fs::path path(const std::string& file) const { return directory_.path() / file; }
-    std::string file(const std::string& name) const { return path(name).string(); }
-    // Appends `text` to a file and gives the line number of its first line.
-    int append(const std::string& name, const std::string& text) const
-    {
-        std::string before = read_file(path(name));
-        write_file(path(name), before + text);
-        return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
-    }
-    const fs::path& directory() const { return directory_.path(); }
-
-private:
-    ScratchDirectory directory_;
-};
+using Site = ExampleSite;
 
 // ---- The mistakes a strict validation finds ---------------------------------------------
 

@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,9 @@ private:
 
 // Runs the tool with only the variables given, plus those the sanitizers and
 // the loader need; no QKII_* variable comes from the test's own environment.
-inline Outcome run_tool(const std::vector<std::string>& arguments, const Environment& variables = {})
+// Standard input holds `input` (empty: /dev/null).
+inline Outcome run_tool(const std::vector<std::string>& arguments, const Environment& variables = {},
+                        const std::string& input = {})
 {
     Environment environment = variables;
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_LIBRARY_PATH"})
@@ -84,9 +88,11 @@ inline Outcome run_tool(const std::vector<std::string>& arguments, const Environ
     ScratchDirectory scratch;
     fs::path out = scratch.path() / "out";
     fs::path err = scratch.path() / "err";
+    fs::path in = scratch.path() / "in";
+    write_file(in, input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.empty() ? "/dev/null" : in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
@@ -120,6 +126,40 @@ inline std::vector<std::string> lines_of(const std::string& text)
         lines.push_back(line);
     return lines;
 }
+
+// A copy of the bundled examples (which pass validation), to change.
+class ExampleSite {
+public:
+    ExampleSite()
+    {
+        const fs::path examples = fs::path(PREFBASE_SOURCE_DIR) / "examples/defaults";
+        for (const char* name : prefbase::testing::kDefaultsFileNames)
+            fs::copy_file(examples / name, path(name));
+    }
+    fs::path path(const std::string& file) const { return directory_.path() / file; }
+    std::string file(const std::string& name) const { return path(name).string(); }
+    const fs::path& directory() const { return directory_.path(); }
+    // Appends `text` to a file and gives the line number of its first line.
+    int append(const std::string& name, const std::string& text) const
+    {
+        std::string before = read_file(path(name));
+        write_file(path(name), before + text);
+        return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+    }
+    // Replaces the line of main.dft that sets `name`.
+    void replace(const std::string& name, const std::string& line) const
+    {
+        std::string text = read_file(path("main.dft"));
+        size_t at = text.find("\n" + name + ":");
+        if (at == std::string::npos)
+            throw std::invalid_argument("main.dft of the examples does not set " + name);
+        size_t end = text.find('\n', at + 1);
+        write_file(path("main.dft"), text.substr(0, at + 1) + line + text.substr(end));
+    }
+
+private:
+    ScratchDirectory directory_;
+};
 
 // Seven defaults files: main.dft holds `main`, the others are empty.
 inline void lay_files(const fs::path& directory, const std::string& main)

@@ -164,12 +164,16 @@ TEST(ToolStartup, AFileThatStopsStartUpIsNamedInOneLineWithStatus2)
     }
 }
 
-TEST(ToolStartup, WithoutDefaultsDirectoryTheUnsetVariableIsNamed)
+TEST(ToolStartup, WithoutDefaultsDirectoryTheUnsetVariablesAreNamed)
 {
     Outcome run = run_tool({"validate"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "prefbase: Qorvex main defaults file (QKII_DEFAULTS_FILE): the variable is not set "
-                       "(set it, or give --defaults DIR)\n");
+    std::vector<std::string> lines = lines_of(run.err);
+    ASSERT_EQ(lines.size(), 7u) << run.err;
+    EXPECT_EQ(lines.front(), "prefbase: Qorvex main defaults file (QKII_DEFAULTS_FILE): the variable is not set "
+                             "(set it, or give --defaults DIR)");
+    EXPECT_EQ(lines.back(), "prefbase: CAE Motion defaults file (QKII_CAEMOTION_DEFAULTS_FILE): the variable is not "
+                            "set (set it, or give --defaults DIR)");
 }
 
 // Explicit beats implicit: --defaults wins over a variable that is set. With
@@ -222,9 +226,15 @@ TEST(ToolValidate, JsonHoldsTheSameWarningsAsTheText)
     EXPECT_EQ(json.status, 1) << json.err;
     nlohmann::json report = nlohmann::json::parse(json.out);
 
+    // A warning each, or a run of defaults no file sets: "Warnings #A to #B".
     size_t warnings = 0;
-    for (const std::string& line : lines_of(text.out))
-        warnings += line.rfind("Warning #", 0) == 0;
+    for (const std::string& line : lines_of(text.out)) {
+        unsigned first = 0, last = 0;
+        if (std::sscanf(line.c_str(), "Warnings #%u to #%u:", &first, &last) == 2)
+            warnings += last - first + 1;
+        else
+            warnings += line.rfind("Warning #", 0) == 0;
+    }
     EXPECT_EQ(report["outcome"], "warnings");
     EXPECT_EQ(report["total"], warnings);
     ASSERT_EQ(report["warnings"].size(), warnings);
@@ -446,7 +456,7 @@ TEST(ToolDescribe, DeclarationValueAndTheLineThatSetIt)
                        "type: Freal\n"
                        "built-in value: 3.175\n"
                        "test: lower bound >= 0\n"
-                       "load target: yes\n"
+                       "load target: acom +184\n"
                        "value: -1\n"
                        "set by: " +
                            (kBasic / "main.dft").string() + ", line 4\n");
@@ -511,7 +521,7 @@ TEST(ToolDescribe, WithoutFilesAnswersFromTheCatalogue)
                        "type: Freal\n"
                        "built-in value: 3.175\n"
                        "test: lower bound >= 0\n"
-                       "load target: yes\n"
+                       "load target: acom +184\n"
                        "value: (no defaults files were read)\n"
                        "set by: nothing: none of the seven QKII_*_DEFAULTS_FILE variables is set (give "
                        "--defaults DIR to read a set of files)\n");
@@ -682,10 +692,12 @@ TEST(ToolChanged, DefaultsThatDifferFromTheirBuiltInValueWithTheirOrigin)
     EXPECT_EQ(json.status, 0) << json.err;
     nlohmann::json changed = nlohmann::json::parse(json.out)["changed"];
     ASSERT_EQ(changed.size(), 4u);
-    EXPECT_EQ(
-        changed[2],
-        (nlohmann::json{
-            {"name", "Drafting_arrowSize_EU"}, {"value", "0.3"}, {"builtIn", "0.125"}, {"file", cam}, {"line", 3}}));
+    EXPECT_EQ(changed[2], (nlohmann::json{{"name", "Drafting_arrowSize_EU"},
+                                          {"value", "0.3"},
+                                          {"written", nullptr},
+                                          {"builtIn", "0.125"},
+                                          {"file", cam},
+                                          {"line", 3}}));
 }
 
 // A value written otherwise but loading as the built-in one is no change, nor
@@ -698,9 +710,23 @@ TEST(ToolChanged, ValuesThatLoadAsTheBuiltInOneAreNoChange)
                               "undeclaredFlag: on\n");
     Outcome run = run_tool(with_defaults({"changed"}, scratch.path()));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "No default differs from its built-in value.\n");
+    // The refused value is no change, but it is told: the site meant one.
+    const std::string main = (scratch.path() / "main.dft").string();
+    EXPECT_EQ(run.out, "Drafting_arrowSize_EU: \"not a number\" refused (not a number): the built-in 0.125 loads, "
+                       "from " +
+                           main +
+                           ", line 3\n"
+                           "No default differs from its built-in value, but 1 setting is refused: the built-in value "
+                           "loads instead.\n");
     Outcome json = run_tool(with_defaults({"changed", "--format", "json"}, scratch.path()));
-    EXPECT_EQ(nlohmann::json::parse(json.out), (nlohmann::json{{"changed", nlohmann::json::array()}}));
+    EXPECT_EQ(nlohmann::json::parse(json.out), (nlohmann::json{{"changed", nlohmann::json::array()},
+                                                               {"refused",
+                                                                {{{"name", "Drafting_arrowSize_EU"},
+                                                                  {"value", "not a number"},
+                                                                  {"reason", "not a number"},
+                                                                  {"builtIn", "0.125"},
+                                                                  {"file", main},
+                                                                  {"line", 3}}}}}));
 }
 
 // ---- lint -------------------------------------------------------------------------

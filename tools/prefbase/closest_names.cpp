@@ -193,7 +193,11 @@ class DeclaredNames {
 public:
     DeclaredNames()
     {
-        for (std::string& name : declared_names()) {
+        // A name a module declares more than once is one name to suggest.
+        std::vector<std::string> names = declared_names();
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        for (std::string& name : names) {
             std::string lower = lowered(name);
             Counts counts = counts_of(lower);
             candidates_.push_back({std::move(name), std::move(lower), counts});

@@ -17,6 +17,8 @@ void add_reader_commands(CLI::App& app, int& status);
 void add_engine_commands(CLI::App& app, int& status);
 void add_settings_commands(CLI::App& app, int& status);
 void add_edit_commands(CLI::App& app, int& status);
+// "edit": a file edited by hand on a checked copy.
+void add_visual_edit_command(CLI::App& app, int& status);
 void add_fonts_commands(CLI::App& app, int& status);
 // After add_fonts_commands: adds "show" to the "fonts" subcommand.
 void add_fonts_show_command(CLI::App& app, int& status);

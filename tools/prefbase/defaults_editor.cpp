@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "prefbase/catalogue_view.h"
 #include "template_text.h"
@@ -199,9 +200,38 @@ DefaultsEdit checked(const std::string& before, DefaultsEdit edit, const Reading
     return edit;
 }
 
+// Windows editors begin a file with a byte-order mark, which the reader
+// skips. The edit is made on the text after it, and the mark stays first.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+template <typename Editing> DefaultsEdit keeping_byte_order_mark(const std::string& text, Editing edit_rest)
+{
+    if (!text.starts_with(kByteOrderMark))
+        return edit_rest(text);
+    DefaultsEdit edit = edit_rest(text.substr(kByteOrderMark.size()));
+    edit.text.insert(0, kByteOrderMark);
+    return edit;
+}
+
+DefaultsEdit set_entry_after_mark(const std::string& text, const std::string& name, const std::string& value);
+DefaultsEdit unset_entry_after_mark(const std::string& text, const std::string& name);
+
 } // namespace
 
 DefaultsEdit set_entry(const std::string& text, const std::string& name, const std::string& value)
+{
+    return keeping_byte_order_mark(text,
+                                   [&](const std::string& rest) { return set_entry_after_mark(rest, name, value); });
+}
+
+DefaultsEdit unset_entry(const std::string& text, const std::string& name)
+{
+    return keeping_byte_order_mark(text, [&](const std::string& rest) { return unset_entry_after_mark(rest, name); });
+}
+
+namespace {
+
+DefaultsEdit set_entry_after_mark(const std::string& text, const std::string& name, const std::string& value)
 {
     if (std::string why = unreadable_because(name, value); !why.empty())
         return refused(text, why);
@@ -242,7 +272,7 @@ DefaultsEdit set_entry(const std::string& text, const std::string& name, const s
     return checked(text, std::move(edit), expected);
 }
 
-DefaultsEdit unset_entry(const std::string& text, const std::string& name)
+DefaultsEdit unset_entry_after_mark(const std::string& text, const std::string& name)
 {
     std::vector<Line> lines = lines_of(text);
     Reading reading = read(text);
@@ -260,4 +290,5 @@ DefaultsEdit unset_entry(const std::string& text, const std::string& name)
     return checked(text, std::move(edit), expected);
 }
 
+} // namespace
 } // namespace prefbase::tool

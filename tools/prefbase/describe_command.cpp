@@ -67,6 +67,23 @@ std::string test_text(Declared entry)
     }
 }
 
+// A text loading does not take as written: " (loads as 3; ',5' is
+// ignored)"; "" for any other.
+std::string loading_text(Declared entry, const std::string& text)
+{
+    if (std::optional<PartialNumber> partial = partial_number(entry, text))
+        return partial->text();
+    if (std::optional<CutText> cut = cut_text(entry, text))
+        return "loads as \"" + cut->loads + "\": its field takes " + std::to_string(cut->capacity) + " characters";
+    return {};
+}
+
+std::string loading_note(Declared entry, const std::string& text)
+{
+    std::string note = loading_text(entry, text);
+    return note.empty() ? note : " (" + printable(note) + ")";
+}
+
 std::string setting_text(const prefbase_setting_s& setting)
 {
     if (setting.set_count == 0)
@@ -87,7 +104,8 @@ void describe_one(Declared entry, bool filesRead)
     std::printf("test: %s\n", test_text(entry).c_str());
     if (is_keyword_type(entry->type) && entry->test != QK_SET)
         std::printf("keywords: %s\n", keyword_list(entry->keywords).c_str());
-    std::printf("load target: %s\n", entry->target.kind != PREFBASE_TARGET_NONE ? "yes" : "no");
+    std::string target = target_place(entry);
+    std::printf("load target: %s\n", target.empty() ? "none (only queried)" : target.c_str());
     if (!filesRead) {
         std::printf("value: (no defaults files were read)\n");
         std::printf("set by: nothing: none of the seven QKII_*_DEFAULTS_FILE variables is set "
@@ -95,13 +113,19 @@ void describe_one(Declared entry, bool filesRead)
         return;
     }
     prefbase_setting_s setting = setting_of(entry);
-    std::printf("value: %s\n", printable(setting.text).c_str());
+    std::printf("value: %s%s\n", printable(setting.text).c_str(), loading_note(entry, setting.text).c_str());
     std::printf("set by: %s\n", setting_text(setting).c_str());
+}
+
+std::string undeclared_module_text(const std::string& name)
+{
+    return prefbase_read_by_name(name.c_str()) ? "none (declared by no table; the library reads it by name)"
+                                               : "none (declared by no table: no part of the system reads it)";
 }
 
 void describe_undeclared(const std::string& name, const prefbase_setting_s& setting)
 {
-    std::printf("name: %s\nmodule: none (declared by no table: no part of the system reads it)\n", printable(name).c_str());
+    std::printf("name: %s\nmodule: %s\n", printable(name).c_str(), undeclared_module_text(name).c_str());
     std::printf("value: %s\nset by: %s\n", printable(setting.text).c_str(), setting_text(setting).c_str());
 }
 
@@ -144,13 +168,16 @@ Json declared_json(Declared entry, bool filesRead)
                   {"loadTarget", target.empty() ? Json() : Json(target)}};
     prefbase_setting_s setting = filesRead ? setting_of(entry) : prefbase_setting_s{};
     shown["value"] = filesRead ? Json(setting.text) : Json();
+    std::string loading = filesRead ? loading_text(entry, setting.text) : std::string();
+    shown["loading"] = loading.empty() ? Json() : Json(loading);
     shown["setBy"] = filesRead ? set_by_json(setting) : Json();
     return shown;
 }
 
 Json undeclared_json(const std::string& name, const prefbase_setting_s& setting)
 {
-    return {{"name", name}, {"module", nullptr},         {"declared", false},
+    return {{"name", name},          {"module", nullptr},
+            {"declared", false},     {"readByName", prefbase_read_by_name(name.c_str()) == 1},
             {"value", setting.text}, {"setBy", set_by_json(setting)}};
 }
 

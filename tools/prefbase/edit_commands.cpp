@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ std::string catalogue_refusal(const std::string& name, const std::string& value)
     if (refuses(entry, value))
         return "\"" + value + "\" gives no " + type_name(entry->type) + " (" + refusal_of(entry, value) +
                "): the built-in value \"" + entry->built_in + "\" would load instead";
+    if (std::optional<PartialNumber> partial = partial_number(entry, value))
+        return "\"" + value + "\" " + partial->text();
+    if (std::optional<CutText> cut = cut_text(entry, value))
+        return "the value has " + std::to_string(value.size()) + " characters, its field takes " +
+               std::to_string(cut->capacity) + ": it would load as \"" + cut->loads + "\"";
     std::vector<std::string> problems;
     prefbase_check_value(
         entry, value.c_str(),

@@ -82,7 +82,9 @@ void add_get(CLI::App& app, int& status)
         app.add_subcommand("get", "Print a default as cdUIgetDefault delivers it and where it came from "
                                   "(exit 0: answered, 1: unknown or no usable value)");
     add_site_options(command, options->site);
-    command->add_flag("--value", options->valueOnly, "print the value alone, for scripts");
+    command->add_flag("--value", options->valueOnly,
+                      "print only the text a defaults file carries for the value (the file's text or the built-in "
+                      "text), for scripts: setting it again changes nothing; with --format json, as a JSON string");
     add_format_option(command, options->format);
     command->add_option("NAME", options->name, "full name of the default, e.g. QK_initialUnits")->required();
     command->add_option("--type", *typeName, "value type to ask for (default: the declared type)")
@@ -123,7 +125,16 @@ void add_list(CLI::App& app, int& status)
     command->add_option("MODULE", *modules, "modules to list, in any case (default: all)")
         ->transform(module_name_check());
     add_format_option(command, *format);
-    command->callback([modules, format, &status] { status = checked_output(run_list(*modules, *format)); });
+    // The catalogue is the same for every site; a --defaults given out of
+    // habit must not be read as a module name.
+    auto site = std::make_shared<std::string>();
+    command->add_option("--defaults", *site)->group("");
+    command->callback([modules, format, site, command, &status] {
+        if (command->count("--defaults") > 0)
+            throw std::runtime_error("list shows the catalogue, which no defaults file changes, and takes no "
+                                     "--defaults (changed lists what a site's files change)");
+        status = checked_output(run_list(*modules, *format));
+    });
 }
 
 void add_template(CLI::App& app, int& status)
@@ -134,7 +145,12 @@ void add_template(CLI::App& app, int& status)
                     "value (one no defaults file can carry is written as near as a file allows, with a comment)");
     command->add_option("MODULE", options->modules, "modules to write, in any case (default: all)")
         ->transform(module_name_check());
-    command->add_option("--output,-o", options->output, "file to write (default: standard output)")->type_name("FILE");
+    command
+        ->add_option("--output,-o", options->output,
+                     "file to write (default: standard output); a file there that prefbase template did not "
+                     "write is replaced only with --force")
+        ->type_name("FILE");
+    command->add_flag("--force", options->force, "replace an --output file that prefbase template did not write");
     command->callback([options, &status] { status = checked_output(run_template(*options)); });
 }
 
@@ -161,6 +177,18 @@ void add_changed(CLI::App& app, int& status)
     command->callback([options, &status] { status = checked_output(run_changed(*options)); });
 }
 
+void add_origins(CLI::App& app, int& status)
+{
+    auto site = std::make_shared<SiteOptions>();
+    auto format = std::make_shared<std::string>("text");
+    auto* command = app.add_subcommand(
+        "origins", "Every declared default with the value the site loads and where it came from, one a line: "
+                   "FILE:LINE, built-in, or refused with the file's text and why");
+    add_site_options(command, *site);
+    add_format_option(command, *format);
+    command->callback([site, format, &status] { status = checked_output(run_origins(*site, *format)); });
+}
+
 } // namespace
 
 void add_engine_commands(CLI::App& app, int& status)
@@ -172,6 +200,7 @@ void add_engine_commands(CLI::App& app, int& status)
     add_template(app, status);
     add_lint(app, status);
     add_changed(app, status);
+    add_origins(app, status);
     add_search_command(app, status);
     add_diff_command(app, status);
 }

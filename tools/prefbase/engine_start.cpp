@@ -43,8 +43,7 @@ std::string variable_value(const std::string& variable)
 // variable to the file it chose.
 std::vector<DefaultsFile> choose_files(const SiteOptions& options)
 {
-    if (!options.directory.empty())
-        require_directory(options.directory);
+    require_named_directory(options);
     std::vector<DefaultsFile> files = table_files();
     for (DefaultsFile& file : files) {
         std::string fromVariable = variable_value(file.variable);
@@ -104,28 +103,42 @@ std::string one_line(const char* text)
     return line;
 }
 
-// The first file that the engine could not read: files are read in table
-// order and the first failure stops start-up.
+// Every file that the engine could not read, one a line: the engine stops
+// at the first, but a site missing three files is mended in one go.
 [[noreturn]] void report_startup_failure(const std::vector<DefaultsFile>& files)
 {
+    std::string told;
     for (const DefaultsFile& file : files) {
         std::string problem = problem_with(file);
         if (problem.empty())
             continue;
         std::string path = file.path.empty() ? std::string() : " " + file.path;
-        throw StartupError(file.description + path + " (" + file.source + "): " + problem);
+        told += (told.empty() ? "" : "\nprefbase: ") + file.description + path + " (" + file.source + "): " + problem;
     }
-    throw StartupError(one_line(prefbase_error_message()));
+    throw StartupError(told.empty() ? one_line(prefbase_error_message()) : told);
 }
 
 } // namespace
 
+void require_named_directory(const SiteOptions& options)
+{
+    // An empty --defaults "" comes from an unset shell variable far more
+    // often than from a wish for the QKII_* variables: a check run on the
+    // wrong site must not pass.
+    if (options.directoryGiven && options.directory.empty())
+        throw UnusablePath("--defaults: an empty directory name (give the directory of the seven files)");
+    if (!options.directory.empty())
+        require_directory(options.directory);
+}
+
 void add_site_options(CLI::App* command, SiteOptions& options)
 {
-    command->add_option("--defaults", options.directory,
-                        "directory holding the standard files main.dft, modeling.dft, cam.dft, smd.dft, "
-                        "bodydes.dft, die.dft and caemotion.dft; it wins over the QKII_*_DEFAULTS_FILE variables")
-        ->type_name("DIR");
+    command
+        ->add_option("--defaults", options.directory,
+                     "directory holding the standard files main.dft, modeling.dft, cam.dft, smd.dft, "
+                     "bodydes.dft, die.dft and caemotion.dft; it wins over the QKII_*_DEFAULTS_FILE variables")
+        ->type_name("DIR")
+        ->each([&options](const std::string&) { options.directoryGiven = true; });
     command->add_flag("--env-overrides", options.environmentOverrides,
                       "with --defaults: a QKII_*_DEFAULTS_FILE variable that is set names its file instead, "
                       "as it would for a CAD process (each one said on standard error)");
@@ -133,6 +146,7 @@ void add_site_options(CLI::App* command, SiteOptions& options)
 
 bool names_defaults_files(const SiteOptions& options)
 {
+    require_named_directory(options);
     if (!options.directory.empty())
         return true;
     for (const DefaultsFile& file : table_files())

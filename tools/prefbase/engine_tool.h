@@ -36,6 +36,7 @@ public:
 // names its file instead (and says so on standard error).
 struct SiteOptions {
     std::string directory;
+    bool directoryGiven = false; // an empty --defaults "" names no directory: refused, not ignored
     bool environmentOverrides = false;
 };
 
@@ -54,6 +55,10 @@ struct DefaultsFile {
     std::string source;
     bool overridden = false; // a variable named it although --defaults was given
 };
+
+// Throws UnusablePath when --defaults was given an empty text or a path
+// that is no directory.
+void require_named_directory(const SiteOptions& options);
 
 // Whether defaults files are named: by a directory, or by a variable.
 bool names_defaults_files(const SiteOptions& options);
@@ -116,6 +121,26 @@ bool refuses(Declared entry, const std::string& text);
 // Why loading gives `text` no value, by the conversion rule of its type:
 // "not a number", "not a keyword of this default", ...
 std::string refusal_of(Declared entry, const std::string& text);
+
+// A number loading does not take whole: what loads, and why it is not
+// what the text says ("3" and "',5' is ignored"; "inf" and "1e999 is beyond
+// the range of a real").
+struct PartialNumber {
+    std::string loads;
+    std::string why;
+    std::string text() const; // "loads as 3; ',5' is ignored"
+};
+// None for a text loading uses whole, a text that is no number at all, and
+// a type that is no number.
+std::optional<PartialNumber> partial_number(Declared entry, const std::string& text);
+
+// A text longer than the field loading copies it into: what the field
+// receives.
+struct CutText {
+    std::string loads;
+    int capacity = 0;
+};
+std::optional<CutText> cut_text(Declared entry, const std::string& text);
 
 // Where loading writes a default, by block and offset ("acom +184", "library
 // storage" for storage of its module's own); "" when it writes nothing.
@@ -191,10 +216,12 @@ int run_list(const std::vector<std::string>& modules, const std::string& format)
 struct TemplateOptions {
     std::vector<std::string> modules;
     std::string output;
+    bool force = false; // replace an --output file that prefbase template did not write
 };
 int run_template(const TemplateOptions& options);
 
 int run_lint(const SiteOptions& site, const std::string& format);
+int run_origins(const SiteOptions& site, const std::string& format);
 
 struct ChangedOptions {
     SiteOptions site;

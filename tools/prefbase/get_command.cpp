@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -243,6 +244,17 @@ std::string refusal(Declared entry)
            "), which gives no " + type_name(entry->type) + " (" + refusal_of(entry, setting.text) + ")";
 }
 
+// What loading makes of a text it does not take whole, said beside the
+// answer: the answer alone would hide that the file says something else.
+std::string partial_note(Declared entry, const std::string& text)
+{
+    if (std::optional<PartialNumber> partial = partial_number(entry, text))
+        return "; \"" + printable(text) + "\" " + partial->text();
+    if (std::optional<CutText> cut = cut_text(entry, text))
+        return "; the text is cut to its field of " + std::to_string(cut->capacity) + " characters";
+    return {};
+}
+
 std::string origin_of(int result, const Known& answered, int type)
 {
     if (result == CDUI_BUILT_IN)
@@ -257,7 +269,7 @@ std::string origin_of(int result, const Known& answered, int type)
     }
     prefbase_setting_s setting = setting_of(answered.entry);
     if (setting.set_count > 0)
-        return "from " + describe_place(setting.last);
+        return "from " + describe_place(setting.last) + partial_note(answered.entry, setting.text);
     if (type > QK_COLOR)
         return "no value: the files cannot give this type, only the preference manager can";
     return "from the defaults files";
@@ -322,8 +334,44 @@ void print_json(const GetOptions& options, const Answer& answer, int type, int r
                    {"type", type_name(type)},
                    {"value", value_json(answer, type, answered.entry)}};
     report.update(origin_json(result, answered, type));
+    std::string note = result != CDUI_BUILT_IN && answered.entry && !PMAN_is_enabled()
+                           ? partial_note(answered.entry, setting_of(answered.entry).text)
+                           : std::string();
+    report["note"] = note.empty() ? Json() : Json(note.substr(2)); // without its "; "
     // Value texts come from the files in any encoding.
     std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
+}
+
+// The text a defaults file carries for the answer: the file's own text
+// when it answered, the built-in text when that did, so that setting it
+// again changes nothing. A keyword's code or a real in radians would not
+// read back as the same value.
+std::string carried_text(const Answer& answer, int type, int result, const Known& answered)
+{
+    if (PMAN_is_enabled())
+        return answer_lines(answer, type, answered.entry);
+    if (answered.entry == nullptr) {
+        std::optional<prefbase_setting_s> setting = undeclared_setting(answered.name);
+        return (setting ? std::string(setting->text) : answer_text(answer, QK_NONE, nullptr)) + "\n";
+    }
+    if (result == CDUI_BUILT_IN)
+        return std::string(answered.entry->built_in) + "\n";
+    return std::string(setting_of(answered.entry).text) + "\n";
+}
+
+// A name that carries its unit suffix already, asked with --units: the
+// query would try NAME_MU_EU, which no table declares.
+std::optional<std::string> unit_suffix_conflict(const GetOptions& options)
+{
+    if (options.unitRule == CDUI_UNITS_NONE)
+        return std::nullopt;
+    for (const char* suffix : {"_EU", "_MU"})
+        if (options.name.size() > 3 && options.name.ends_with(suffix)) {
+            std::string stem = options.name.substr(0, options.name.size() - 3);
+            std::string wanted = stem + (options.unitRule == CDUI_UNITS_METRIC ? "_MU" : "_EU");
+            return options.name + " names its units already: ask for " + wanted + ", or for " + stem + " with --units";
+        }
+    return std::nullopt;
 }
 
 int no_such_default(const std::string& name)
@@ -372,6 +420,10 @@ std::vector<std::string> type_words()
 int run_get(const GetOptions& options)
 {
     start_engine(options.site);
+    if (std::optional<std::string> conflict = unit_suffix_conflict(options)) {
+        std::fprintf(stderr, "prefbase: %s\n", conflict->c_str());
+        return kExitWarnings;
+    }
     const int unitRule = unit_rule_for(options.name, options.unitRule);
     std::vector<std::string> names = lookup_order(options.name, unitRule);
     std::vector<Known> known = known_names(names);
@@ -389,15 +441,21 @@ int run_get(const GetOptions& options)
         return explain_not_answered(options, names, type);
 
     Known answered = answering_name(names, type);
+    if (options.valueOnly) { // for scripts: the bytes a file carries
+        std::string carried = carried_text(answer, type, result, answered);
+        if (options.format == "json")
+            std::printf("%s\n", Json(carried.substr(0, carried.size() - 1))
+                                    .dump(-1, ' ', false, Json::error_handler_t::replace)
+                                    .c_str());
+        else
+            std::fputs(carried.c_str(), stdout);
+        return kExitOk;
+    }
     if (options.format == "json") {
         print_json(options, answer, type, result, answered);
         return kExitOk;
     }
     std::string lines = answer_lines(answer, type, answered.entry);
-    if (options.valueOnly) { // for scripts: the bytes as delivered
-        std::fputs(lines.c_str(), stdout);
-        return kExitOk;
-    }
     std::fputs(printable_lines(lines).c_str(), stdout);
     std::printf("%s\n", origin_of(result, answered, type).c_str());
     return kExitOk;

@@ -16,11 +16,16 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     app.set_version_flag("--version", "prefbase " PREFBASE_VERSION);
     // Bad usage shows the usage of the command that was meant, on standard error.
-    app.failure_message(CLI::FailureMessage::help);
+    // The message in the tool's words (no parser class names), then the
+    // usage of the command that was meant.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+        return std::string("prefbase: ") + error.what() + "\n" + failed->help();
+    });
     int status = kExitOk;
     add_reader_commands(app, status);
     add_engine_commands(app, status);
     add_edit_commands(app, status);
+    add_visual_edit_command(app, status);
     add_settings_commands(app, status);
     add_fonts_commands(app, status);
     add_fonts_show_command(app, status);

@@ -28,6 +28,8 @@ size_t utf8_length(std::string_view bytes, size_t at)
 std::string escape(unsigned char byte)
 {
     switch (byte) {
+    case '\\':
+        return "\\\\";
     case '\t':
         return "\\t";
     case '\n':
@@ -48,7 +50,7 @@ std::string printable(std::string_view bytes)
     std::string shown;
     for (size_t at = 0; at < bytes.size();) {
         auto byte = static_cast<unsigned char>(bytes[at]);
-        if (byte >= 0x20 && byte < 0x7F) {
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
             shown += bytes[at++];
         } else if (size_t length = byte >= 0x80 ? utf8_length(bytes, at) : 0; length > 0) {
             shown.append(bytes.substr(at, length));

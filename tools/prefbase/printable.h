@@ -10,8 +10,9 @@
 namespace prefbase::tool {
 
 // `bytes` with \t, \r, \n and \xNN for the other control characters (DEL
-// included) and for each byte that starts no valid UTF-8 sequence; valid
-// UTF-8 characters stay as they are.
+// included) and for each byte that starts no valid UTF-8 sequence, and a
+// backslash doubled, so that no two texts show alike; valid UTF-8
+// characters stay as they are.
 std::string printable(std::string_view bytes);
 
 } // namespace prefbase::tool

@@ -2,8 +2,12 @@
 // searchable site, with a site's loaded values and warnings when its
 // defaults files are given.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "engine_tool.h"
@@ -18,12 +22,41 @@ namespace {
 struct ReferenceOptions {
     std::string html;
     SiteOptions site;
+    bool force = false;
 };
+
+// The index page of a site the tool wrote; any other is someone's own.
+bool written_by_the_tool(const std::filesystem::path& directory)
+{
+    std::ifstream stream(directory / "index.html", std::ios::binary);
+    std::string head(4096, '\0');
+    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(stream.gcount()));
+    return head.find(" - prefbase reference</title>") != std::string::npos &&
+           head.find("<body data-page=\"index\"") != std::string::npos;
+}
+
+// Pages of the same names in a directory the tool did not write (a
+// hand-written index.html) are replaced only with --force.
+void refuse_foreign_pages(const ReferenceOptions& options, const reference::Site& site)
+{
+    std::filesystem::path directory(options.html);
+    if (options.force || written_by_the_tool(directory))
+        return;
+    std::vector<std::string> names = {"index.html", "style.css", "search-index.js", "fonts.html"};
+    for (const reference::Module& module : site.modules)
+        names.push_back(reference::module_page(module.name));
+    for (const std::string& name : names)
+        if (std::error_code error; std::filesystem::exists(directory / name, error))
+            throw std::runtime_error((directory / name).string() +
+                                     ": the file is there and the directory holds no site prefbase reference "
+                                     "wrote; nothing was written (--force replaces the files)");
+}
 
 int run_reference(const ReferenceOptions& options)
 {
     require_directory_if_present(options.html);
-    bool withDefaults = !options.site.directory.empty();
+    bool withDefaults = options.site.directoryGiven;
     // The font definition that the defaults name is loaded at start-up; its
     // symbols are looked up as a host with no part open would.
     register_unverified_symbols();
@@ -31,6 +64,7 @@ int run_reference(const ReferenceOptions& options)
     if (withDefaults)
         defaultsFiles = start_engine(options.site);
     reference::Site site = reference::collect_site(withDefaults ? &defaultsFiles : nullptr);
+    refuse_foreign_pages(options, site);
     std::vector<reference::WrittenFile> files = reference::write_site(site, options.html);
 
     size_t bytes = 0;
@@ -63,6 +97,8 @@ void add_reference_commands(CLI::App& app, int& status)
         ->required()
         ->type_name("DIR");
     add_site_options(command, options->site);
+    command->add_flag("--force", options->force,
+                      "replace files of the site's names in a directory that holds no site prefbase reference wrote");
     command->callback([options, &status] { status = run_reference(*options); });
 }
 

@@ -179,7 +179,16 @@ void add_search_command(CLI::App& app, int& status)
     command->add_option("--module", options->modules, "search only this module, in any case (repeatable)")
         ->allow_extra_args(false)
         ->transform(module_name_check());
-    command->add_option("--limit", *limit, "show at most N hits")->check(CLI::PositiveNumber);
+    command->add_option("--limit", *limit, "show at most N hits (1 or more)")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text.find_first_not_of("0123456789") == std::string::npos &&
+                               text.find_first_not_of('0') != std::string::npos
+                           ? std::string()
+                           : "a whole number of 1 or more, not " + text;
+            },
+            "N"));
     add_format_option(command, options->format);
     command->callback([options, limit, command, &status] {
         if (command->count("--limit") > 0)

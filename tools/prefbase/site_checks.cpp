@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "printable.h"
@@ -41,7 +42,31 @@ struct FileReading {
     std::vector<std::string> lines;
     std::vector<SiteFinding>* findings;
     std::set<int> toldLines; // lines whose form was told already
+    bool byteOrderMarkTold = false;
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool starts_with_byte_order_mark(const FileReading& reading)
+{
+    return !reading.lines.empty() && reading.lines.front().starts_with(kByteOrderMark);
+}
+
+// A line as the reader sees it: a byte-order mark before the first name is
+// skipped like any stray byte between entries.
+std::string line_text(const FileReading& reading, int line)
+{
+    std::string text = raw_line(reading.lines, line);
+    if (line == 1 && starts_with_byte_order_mark(reading))
+        text.erase(0, kByteOrderMark.size());
+    return text;
+}
+
+bool starts_with_colon(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t");
+    return first != std::string::npos && text[first] == ':';
+}
 
 // A line that looks continued is told as such, whatever the reader made
 // of it: only a backslash at the end of a value's line continues the value.
@@ -49,7 +74,7 @@ void tell_line(FileReading& reading, int line, const std::string& kind, const st
 {
     if (!reading.toldLines.insert(line).second)
         return;
-    std::string text = raw_line(reading.lines, line);
+    std::string text = line_text(reading, line);
     if (starts_with_blank(text))
         reading.findings->push_back({"dropped-line", reading.file->path, line, {},
                                      "\"" + text + "\" looks like a continued value, but only a backslash at the "
@@ -60,13 +85,61 @@ void tell_line(FileReading& reading, int line, const std::string& kind, const st
 
 void tell_dropped_line(FileReading& reading, int line)
 {
-    tell_line(reading, line, "dropped-line",
-              "\"" + raw_line(reading.lines, line) + "\" is no entry (no colon after a name): the reader drops it");
+    std::string text = line_text(reading, line);
+    if (starts_with_colon(text))
+        tell_line(reading, line, "no-name", "\"" + text + "\" has no name before its colon: the reader drops the line");
+    else
+        tell_line(reading, line, "dropped-line",
+                  "\"" + text + "\" is no entry (no colon after a name): the reader drops it");
+}
+
+// Windows editors begin a file with a byte-order mark. The reader skips
+// its three bytes as it skips any byte that starts no entry, so the first
+// entry still reads as written; the mark is told once, as what it is.
+bool tell_byte_order_mark(FileReading& reading, const prefbase_dropped_s* dropped)
+{
+    if (dropped->kind != PREFBASE_DROPPED_CHARACTER || dropped->line != 1 || !starts_with_byte_order_mark(reading))
+        return false;
+    unsigned char byte = static_cast<unsigned char>(dropped->text[0]);
+    if (byte != 0xEF && byte != 0xBB && byte != 0xBF)
+        return false;
+    if (!reading.byteOrderMarkTold)
+        reading.findings->push_back({"byte-order-mark",
+                                     reading.file->path,
+                                     1,
+                                     {},
+                                     "the file begins with a UTF-8 byte-order mark, which the reader skips; "
+                                     "the first line reads as if it were not there"});
+    reading.byteOrderMarkTold = true;
+    return true;
 }
 
 void on_dropped(const prefbase_dropped_s* dropped, void* context)
 {
-    tell_dropped_line(*static_cast<FileReading*>(context), dropped->line);
+    auto& reading = *static_cast<FileReading*>(context);
+    if (!tell_byte_order_mark(reading, dropped))
+        tell_dropped_line(reading, dropped->line);
+}
+
+// A NUL byte in a value ends it for the reader's callers, who take the
+// value as a C text: whatever follows it on the line is lost.
+void tell_nul_bytes(FileReading& reading)
+{
+    for (size_t index = 0; index < reading.lines.size(); ++index) {
+        const std::string& text = reading.lines[index];
+        size_t nul = text.find('\0');
+        size_t colon = text.find(':');
+        bool inValue = nul != std::string::npos && colon < nul && text.find('!', colon) > nul;
+        if (!inValue)
+            continue;
+        reading.findings->push_back({"nul-byte",
+                                     reading.file->path,
+                                     static_cast<int>(index + 1),
+                                     {},
+                                     "a NUL byte at column " + std::to_string(nul + 1) +
+                                         " ends the text the reader keeps: \"" + text.substr(nul + 1) +
+                                         "\" after it is dropped"});
+    }
 }
 
 void on_entry(const prefbase_entry_s* entry, void* context)
@@ -75,7 +148,7 @@ void on_entry(const prefbase_entry_s* entry, void* context)
     std::string name = entry->name;
     if (name.empty()) {
         tell_line(reading, entry->line, "no-name",
-                  "an entry without a name: a blank ends a name, so \"" + raw_line(reading.lines, entry->line) +
+                  "an entry without a name: a blank ends a name, so \"" + line_text(reading, entry->line) +
                       "\" gives an empty name and the rest of the line is read apart");
         return;
     }
@@ -90,6 +163,7 @@ void read_file(const DefaultsFile& file, std::vector<SiteFinding>& findings)
         return;
     FileReading reading{&file, raw_lines(file.path), &findings, {}};
     prefbase_scan_file(file.path.c_str(), on_entry, on_dropped, &reading);
+    tell_nul_bytes(reading);
 }
 
 // ---- The loaded values -----------------------------------------------------------
@@ -110,6 +184,29 @@ void check_conversion(Declared entry, const prefbase_setting_s& setting, std::ve
     findings.push_back({"no-conversion", path_of(setting.last), setting.last.line, entry->full_name,
                         entry->full_name + std::string(": ") + text + " gives no " + type_name(entry->type) + " (" +
                             refusal_of(entry, setting.text) + "); the built-in value " + builtIn + " is used"});
+}
+
+// A number loading does not take whole passes validation, whose numeric
+// check allows any of its characters: "3,5" loads 3.
+void check_partial_number(Declared entry, const prefbase_setting_s& setting, std::vector<SiteFinding>& findings)
+{
+    std::optional<PartialNumber> partial = partial_number(entry, setting.text);
+    if (!partial)
+        return;
+    findings.push_back({"partial-number", path_of(setting.last), setting.last.line, entry->full_name,
+                        std::string(entry->full_name) + ": \"" + setting.text + "\" " + partial->text()});
+}
+
+// Loading copies a text into a field of fixed size and drops the rest.
+void check_cut_text(Declared entry, const prefbase_setting_s& setting, std::vector<SiteFinding>& findings)
+{
+    std::optional<CutText> cut = cut_text(entry, setting.text);
+    if (!cut)
+        return;
+    findings.push_back({"text-cut", path_of(setting.last), setting.last.line, entry->full_name,
+                        std::string(entry->full_name) + ": the value has " +
+                            std::to_string(std::string(setting.text).size()) + " characters, its field takes " +
+                            std::to_string(cut->capacity) + ": loads as \"" + cut->loads + "\""});
 }
 
 // A site's files may serve both platforms, so setting another platform's
@@ -211,6 +308,8 @@ std::vector<SiteFinding> strict_findings(const std::vector<DefaultsFile>& files,
         if (entry->repeat > 0 || setting.set_count == 0)
             continue;
         check_conversion(entry, setting, findings);
+        check_partial_number(entry, setting, findings);
+        check_cut_text(entry, setting, findings);
         check_platform(entry, setting, findings);
         check_uncounted_duplicate(entry, setting, findings);
     }

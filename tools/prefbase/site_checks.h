@@ -16,8 +16,9 @@
 namespace prefbase::tool {
 
 struct SiteFinding {
-    std::string kind; // "dropped-line", "no-name", "no-conversion", "undeclared", "other-platform",
-                      // "duplicate", "variable-override"
+    std::string kind; // "dropped-line", "no-name", "byte-order-mark", "nul-byte", "no-conversion",
+                      // "partial-number", "text-cut", "undeclared", "other-platform", "duplicate",
+                      // "variable-override"
     std::string path;
     int line = 0;
     std::string name; // the default concerned, when there is one

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "commands.h"
 #include "engine_tool.h"
@@ -23,11 +24,13 @@ namespace {
 // The text of the file. A built-in value that no defaults file can carry
 // exactly is written as near as a file allows, with a comment above it
 // saying so, and told on standard error.
+constexpr std::string_view kHeading =
+    "! Customer defaults: every default that the catalogue declares for the modules below,\n"
+    "! set to its built-in value. Written by \"prefbase template\".\n";
+
 std::string template_text(const std::vector<std::string>& modules)
 {
-    std::string text =
-        "! Customer defaults: every default that the catalogue declares for the modules below,\n"
-        "! set to its built-in value. Written by \"prefbase template\".\n";
+    std::string text(kHeading);
     for (const std::string& module : declaring_module_names()) {
         if (!modules.empty() && std::find(modules.begin(), modules.end(), module) == modules.end())
             continue;
@@ -87,12 +90,27 @@ void write_file(const std::string& path, const std::string& text)
         fail_writing(path, temporary, errno);
 }
 
+// A file that is there and that the tool did not write may be a site's
+// own defaults: replacing it needs --force.
+void refuse_foreign_file(const TemplateOptions& options)
+{
+    struct stat info;
+    if (options.force || options.output.empty() || stat(options.output.c_str(), &info) != 0)
+        return;
+    std::string text = read_whole_file(options.output);
+    if (!text.starts_with(kHeading))
+        throw std::runtime_error(options.output +
+                                 ": the file is there and was not written by prefbase template; it is left as it "
+                                 "is (--force replaces it)");
+}
+
 } // namespace
 
 int run_template(const TemplateOptions& options)
 {
     if (!options.output.empty())
         require_writable_place(options.output);
+    refuse_foreign_file(options);
     std::string text = template_text(options.modules);
     if (options.output.empty())
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -2,6 +2,7 @@
 // defaults files, with the file and line behind each warning; with
 // --strict, the tool's own checks of the files as well.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,12 +112,49 @@ void print_finding(const Finding& finding)
     std::printf("\t  File: %s\n", where.c_str());
 }
 
+// The report's text of a default that no file sets.
+constexpr const char* kMissingProblem = "Default is missing from the file.";
+
+bool is_missing(const Finding& finding)
+{
+    return finding.kind == PREFBASE_FINDING_WARNING && finding.lastLine == 0 && finding.problem == kMissingProblem;
+}
+
+std::string module_of(const Finding& finding) { return finding.name.substr(0, finding.name.find('_')); }
+
+// Defaults that no file sets come in runs, module by module: an empty file
+// gives a thousand of them. A run is told once, its names on one line.
+size_t print_missing_run(const std::vector<Finding>& findings, size_t first)
+{
+    std::string module = module_of(findings[first]);
+    size_t end = first;
+    std::string names;
+    while (end < findings.size() && is_missing(findings[end]) && module_of(findings[end]) == module) {
+        names += (names.empty() ? "" : ", ") + findings[end].name;
+        ++end;
+    }
+    if (end - first == 1) {
+        print_finding(findings[first]);
+        return end;
+    }
+    std::printf("Warnings #%d to #%d: %zu defaults of %s are missing: none of the files read sets them:\n",
+                findings[first].number, findings[end - 1].number, end - first, module.c_str());
+    std::printf("\t  %s\n", names.c_str());
+    return end;
+}
+
 void print_text(const std::vector<DefaultsFile>& files, const std::vector<Finding>& findings, int warnings,
                 const std::vector<SiteFinding>* strict)
 {
     print_files(files);
-    for (const Finding& finding : findings)
-        print_finding(finding);
+    for (size_t at = 0; at < findings.size();) {
+        if (is_missing(findings[at])) {
+            at = print_missing_run(findings, at);
+        } else {
+            print_finding(findings[at]);
+            ++at;
+        }
+    }
     if (warnings != 0)
         std::printf("Total number of warnings reported: %d\n", warnings);
     else
@@ -165,11 +203,14 @@ Json json_files(const std::vector<DefaultsFile>& files)
     return list;
 }
 
-void print_json(const std::vector<DefaultsFile>& files, const std::vector<Finding>& findings, int warnings,
-                bool all, const std::vector<SiteFinding>* strict)
+void print_json(const std::vector<DefaultsFile>& files, const std::vector<Finding>& findings, int warnings, bool all,
+                const std::vector<SiteFinding>* strict, int status)
 {
+    // The outcome is the exit status in words: strict findings fail a run
+    // as warnings do.
     Json report = {{"files", json_files(files)},
-                   {"outcome", warnings == 0 ? "ok" : "warnings"},
+                   {"outcome", status == kExitOk ? "ok" : "warnings"},
+                   {"exitStatus", status},
                    {"total", warnings}};
     Json list = Json::array(), notes = Json::array(), passed = Json::array();
     for (const Finding& finding : findings)
@@ -192,6 +233,12 @@ void print_json(const std::vector<DefaultsFile>& files, const std::vector<Findin
 
 int run_validate(const ValidateOptions& options)
 {
+    // The listing is the library's report byte for byte, which has no room
+    // for the tool's findings: a run that asked for them and printed none
+    // would pass a site that fails.
+    if (options.strict && options.format == "listing")
+        throw std::runtime_error("--strict cannot be given with --format listing: the listing is the library's report "
+                                 "byte for byte and has no place for the strict findings (use --format text or json)");
     std::vector<DefaultsFile> files = start_engine(options.site);
     if (options.format == "listing") {
         // The library's own listing, byte for byte, for scripts that read it.
@@ -207,11 +254,12 @@ int run_validate(const ValidateOptions& options)
     if (options.strict)
         strict = strict_findings(files, options.site);
     const std::vector<SiteFinding>* strictShown = options.strict ? &strict : nullptr;
+    int status = warnings == 0 && strict.empty() ? kExitOk : kExitWarnings;
     if (options.format == "json")
-        print_json(files, findings, warnings, options.all, strictShown);
+        print_json(files, findings, warnings, options.all, strictShown, status);
     else
         print_text(files, findings, warnings, strictShown);
-    return warnings == 0 && strict.empty() ? kExitOk : kExitWarnings;
+    return status;
 }
 
 } // namespace prefbase::tool
