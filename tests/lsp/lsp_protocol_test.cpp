@@ -54,6 +54,12 @@ Json range(int line, int first, int last)
     return {{"start", {{"line", line}, {"character", first}}}, {"end", {{"line", line}, {"character", last}}}};
 }
 
+// A range over lines, as the protocol counts them.
+Json span(int firstLine, int first, int lastLine, int last)
+{
+    return {{"start", {{"line", firstLine}, {"character", first}}}, {"end", {{"line", lastLine}, {"character", last}}}};
+}
+
 const Json* find_by_code(const Json& diagnostics, const std::string& code)
 {
     for (const Json& diagnostic : diagnostics)
@@ -130,6 +136,7 @@ TEST(LspErrors, EveryBrokenMessageIsAnsweredAndTheServerGoesOn)
         std::string bytes;
         int code;
         Json id;
+        const char* says = ""; // a part of the error's message
     };
     auto frame = [](const std::string& body) {
         return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -143,7 +150,24 @@ TEST(LspErrors, EveryBrokenMessageIsAnsweredAndTheServerGoesOn)
         {"unknown method", frame(R"({"jsonrpc": "2.0", "id": 9, "method": "textDocument/rename"})"), -32601, 9},
         {"invalid params",
          frame(R"({"jsonrpc": "2.0", "id": "ten", "method": "textDocument/hover", "params": {"position": 3}})"), -32602,
-         "ten"},
+         "ten", "textDocument is missing"},
+        {"a missing position", frame(R"({"jsonrpc": "2.0", "id": 12, "method": "textDocument/hover",
+                   "params": {"textDocument": {"uri": "file:///x.dft"}}})"),
+         -32602, 12, "position is missing"},
+        {"an empty URI", frame(R"({"jsonrpc": "2.0", "id": 13, "method": "textDocument/documentSymbol",
+                   "params": {"textDocument": {"uri": ""}}})"),
+         -32602, 13, "textDocument.uri"},
+        {"a negative line", frame(R"({"jsonrpc": "2.0", "id": 14, "method": "textDocument/hover",
+                   "params": {"textDocument": {"uri": "file:///x.dft"}, "position": {"line": -1, "character": 0}}})"),
+         -32602, 14, "position.line"},
+        {"a negative character", frame(R"({"jsonrpc": "2.0", "id": 15, "method": "textDocument/completion",
+                   "params": {"textDocument": {"uri": "file:///x.dft"}, "position": {"line": 0, "character": -5}}})"),
+         -32602, 15, "position.character"},
+        {"a second initialize", frame(R"({"jsonrpc": "2.0", "id": 16, "method": "initialize", "params": {}})"), -32600,
+         16, "initialized already"},
+        {"an id out of any number's range", frame(R"({"jsonrpc": "2.0", "id": 1e400, "method": "shutdown"})"), -32600,
+         nullptr},
+        {"two Content-Length headers", "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", -32600, nullptr},
         {"no Content-Length", "Content-Type: application/json\r\n\r\n", -32600, nullptr},
         {"a Content-Length that is no number", "Content-Length: twelve\r\n\r\n", -32600, nullptr},
         {"an oversized header", "X-Padding: " + std::string(20000, 'x') + "\r\nContent-Length: 2\r\n\r\n{}", -32600,
@@ -158,6 +182,9 @@ TEST(LspErrors, EveryBrokenMessageIsAnsweredAndTheServerGoesOn)
         Json answer = client.next();
         EXPECT_EQ(answer["error"]["code"], test.code) << test.what << ": " << answer.dump();
         EXPECT_EQ(answer["id"], test.id) << test.what;
+        std::string message = answer["error"].value("message", "");
+        EXPECT_NE(message.find(test.says), std::string::npos) << test.what << ": " << message;
+        EXPECT_EQ(message.find("json.exception"), std::string::npos) << test.what << ": " << message;
         // Still answering.
         EXPECT_TRUE(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", "file:///none"}}}})
                         .contains("result"))
@@ -253,6 +280,72 @@ TEST(LspDiagnostics, IncrementalChangesMakeAndMendATypo)
 
     client.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
     EXPECT_EQ(client.diagnostics(uri), Json::array()); // the file on disk is clean
+}
+
+// A finding on a value covers the value as the reader reads it, in the
+// lines an editor counts: through the lines a backslash joins to it, up to
+// a comment, and over a lone carriage return, which the reader reads as
+// part of the line but an editor as a line end.
+TEST(LspDiagnostics, AFindingOnAValueCoversTheValueAsRead)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        Json range;
+    };
+    const Case cases[] = {
+        {"a value on a line of its own after a backslash", "Drafting_AEbold: \\\n  thik\n", span(0, 17, 1, 6)},
+        {"a value split by a backslash", "Drafting_AEbold: th\\\nik", span(0, 17, 1, 2)},
+        {"a value before a comment", "Drafting_crosshatchAngle: steep ! note\n", span(0, 26, 0, 31)},
+        {"lines ended by CR LF", "Drafting_AEbold: thik\r\n", span(0, 17, 0, 21)},
+        {"lines ended by a lone CR", "Drafting_AEcolumns: 30\rDrafting_AEbold: thik\r", span(0, 20, 1, 21)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        OpenFile file("values.dft", test.text);
+        Json diagnostics = file.client.diagnostics(file.uri);
+        ASSERT_EQ(diagnostics.size(), 1u) << diagnostics.dump(1);
+        EXPECT_EQ(diagnostics[0]["range"], test.range) << diagnostics.dump(1);
+    }
+}
+
+// Positions of changes count a lone CR as a line end, and a change that
+// holds half of a surrogate pair (half an emoji deleted) still applies.
+TEST(LspDiagnostics, ChangesLandWhereTheEditorMeansThem)
+{
+    OpenFile file("lines.dft", "Drafting_AEcolumns: 30\rDrafting_AEbold: thik\r");
+    LspClient& client = file.client;
+    auto detail = [&] {
+        Json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", file.uri}}}})["result"];
+        return symbols.empty() ? std::string() : symbols[0]["children"][0]["detail"].get<std::string>();
+    };
+    client.notify("textDocument/didChange", {{"textDocument", {{"uri", file.uri}, {"version", 2}}},
+                                             {"contentChanges", {{{"range", range(1, 17, 21)}, {"text", "XYZW"}}}}});
+    EXPECT_NE(detail().find("AEbold: XYZW"), std::string::npos) << detail();
+    EXPECT_EQ(detail().find("thik"), std::string::npos) << detail();
+
+    std::string body =
+        R"({"jsonrpc": "2.0", "method": "textDocument/didChange", "params": {"textDocument": {"uri": ")" + file.uri +
+        R"(", "version": 3}, "contentChanges": [{"range": )" + range(1, 17, 21).dump() + R"(, "text": "\ud83d"}]}})";
+    client.send_raw("Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    client.notify("textDocument/didChange", {{"textDocument", {{"uri", file.uri}, {"version", 4}}},
+                                             {"contentChanges", {{{"range", range(1, 17, 18)}, {"text", "bold"}}}}});
+    EXPECT_NE(detail().find("AEbold: bold"), std::string::npos) << detail();
+}
+
+// A position past a line's end or past the last line stands at the end of
+// the text; the ranges of the answers stay inside it.
+TEST(LspPositions, PositionsPastTheEndAreClampedToIt)
+{
+    OpenFile file("one.dft", "Drafting_arrowS");
+    Json items = file.client.request("textDocument/completion", at(file.uri, 10000, 10000))["result"]["items"];
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0]["textEdit"]["range"], range(0, 0, 15));
+
+    OpenFile set("set.dft", "Drafting_arrowSize_EU: 0.2");
+    Json hover = set.client.request("textDocument/hover", at(set.uri, 10000, 10000));
+    ASSERT_TRUE(hover["result"].is_object()) << hover.dump();
+    EXPECT_EQ(hover["result"]["range"], range(0, 0, 21));
 }
 
 // A site of seven files in which die.dft sets again what main.dft sets.
@@ -398,6 +491,25 @@ TEST(LspSymbols, OneSymbolAnEntryUnderItsModule)
     EXPECT_EQ(symbols[0]["children"][1]["selectionRange"], range(2, 0, 12));
     EXPECT_EQ(symbols[1]["name"], "Drafting");
     EXPECT_EQ(symbols[2]["name"], "Mine");
+
+    // The same document under a URI that names the host.
+    std::string local = "file://localhost" + file.uri.substr(std::string("file://").size());
+    EXPECT_EQ(file.client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", local}}}})["result"],
+              symbols);
+}
+
+// An entry's symbol covers its name and value through the lines a
+// backslash joins, and stops before a comment.
+TEST(LspSymbols, AnEntryRunsThroughItsValue)
+{
+    OpenFile file("a.dft", "Drafting_AEbold: th\\\nik ! x\nDrafting_crosshatchAngle: 30 ! note\n");
+    Json symbols =
+        file.client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", file.uri}}}})["result"];
+    ASSERT_EQ(symbols.size(), 1u) << symbols.dump(1);
+    const Json& children = symbols[0]["children"];
+    ASSERT_EQ(children.size(), 2u) << symbols.dump(1);
+    EXPECT_EQ(children[0]["range"], span(0, 0, 1, 2));
+    EXPECT_EQ(children[1]["range"], range(2, 0, 28));
 }
 
 TEST(LspInlayHints, BuiltInValueBesideAChangeUnlessSwitchedOff)

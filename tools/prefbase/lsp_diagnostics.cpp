@@ -72,8 +72,9 @@ int severity_of(const Finding& finding)
     return finding.kind == "note" || finding.kind == "variable-override" ? kInformation : kWarning;
 }
 
-// The name of the entry on `line`, or its value after the colon; the whole
-// line where neither is found (a dropped line, an entry without a name).
+// The name of the entry on `line`, or its value after the colon through
+// its last joined line; the whole line where neither is found (a dropped
+// line, an entry without a name).
 Json range_of(const std::string& text, int line, const std::string& name, bool onValue)
 {
     std::string_view shown = line_of(text, line);
@@ -84,8 +85,10 @@ Json range_of(const std::string& text, int line, const std::string& name, bool o
     if (onValue) {
         size_t colon = shown.find(':', nameEnd);
         size_t first = colon == std::string_view::npos ? colon : shown.find_first_not_of(" \t", colon + 1);
-        if (first != std::string_view::npos)
-            return line_range(text, line, first, shown.find_last_not_of(" \t") + 1);
+        if (first != std::string_view::npos && shown[first] != '!') {
+            size_t start = static_cast<size_t>(shown.data() - text.data()) + first;
+            return offset_range(text, start, value_end(text, start));
+        }
     }
     return line_range(text, line, nameAt, nameEnd);
 }

@@ -19,13 +19,22 @@ enum SymbolKind { kModuleSymbol = 2, kPropertySymbol = 7 };
 // Completion lists are long enough to choose from; typing more narrows them.
 constexpr size_t kMostCompletions = 100;
 
-// Where a request points: the document, its text and the cursor.
+// Where a request points: the document, its text and the cursor. A
+// position past a line's end or past the last line stands at that end.
 struct Cursor {
     std::string path;
     std::string text;
     Position position;
-    std::string_view line;
-    size_t offset = 0; // bytes into the line
+    std::string_view line; // the protocol line, pointing into `text`
+    size_t offset = 0;     // bytes into the line
+    int readerLine = 0;    // the reader's line (from 1) the cursor stands on
+
+    // The range of bytes [first, last) of the cursor's line.
+    Json range(size_t first, size_t last) const
+    {
+        size_t start = static_cast<size_t>(line.data() - text.data());
+        return offset_range(text, start + first, start + last);
+    }
 };
 
 Cursor cursor_of(const Server& server, const Json& params)
@@ -33,9 +42,12 @@ Cursor cursor_of(const Server& server, const Json& params)
     Cursor cursor;
     cursor.path = Server::document_path(params);
     cursor.text = server.text_of(cursor.path);
-    cursor.position = position_from(params.at("position"));
-    cursor.line = line_of(cursor.text, cursor.position.line);
-    cursor.offset = offset_in_line(cursor.line, std::max(cursor.position.character, 0));
+    Position asked = position_from(params.contains("position") ? params["position"] : Json(), "position");
+    size_t at = offset_of(cursor.text, asked);
+    cursor.position = position_at(cursor.text, at);
+    cursor.line = protocol_line(cursor.text, cursor.position.line);
+    cursor.offset = at - static_cast<size_t>(cursor.line.data() - cursor.text.data());
+    cursor.readerLine = reader_line_at(cursor.text, at);
     return cursor;
 }
 
@@ -43,7 +55,7 @@ Cursor cursor_of(const Server& server, const Json& params)
 std::optional<Entry> entry_at(const Cursor& cursor)
 {
     for (const Entry& entry : entries_of(cursor.text))
-        if (entry.line == cursor.position.line + 1 && !entry.name.empty())
+        if (entry.line == cursor.readerLine && !entry.name.empty())
             return entry;
     return std::nullopt;
 }
@@ -54,6 +66,22 @@ Json name_range(const std::string& text, int line, const std::string& name)
     std::string_view shown = line_of(text, line);
     size_t at = shown.find(name);
     return at == std::string_view::npos ? whole_line(text, line) : line_range(text, line, at, at + name.size());
+}
+
+// The entry on reader line `line` (from 0): its name through the end of its
+// value, comment left out; the whole line where the name is not found.
+Json entry_range(const std::string& text, int line, const std::string& name)
+{
+    std::string_view shown = line_of(text, line);
+    size_t at = shown.find(name);
+    if (at == std::string_view::npos)
+        return whole_line(text, line);
+    size_t start = static_cast<size_t>(shown.data() - text.data());
+    size_t end = start + at + name.size();
+    size_t colon = shown.find(':', at + name.size());
+    if (colon != std::string_view::npos && shown.find('!', at + name.size()) > colon)
+        end = std::max(end, value_end(text, start + colon + 1));
+    return offset_range(text, start + at, end);
 }
 
 // ---- Where the site sets a name ------------------------------------------------
@@ -123,7 +151,7 @@ Json edit_item(const std::string& label, int kind, const std::string& detail, co
 Json name_completions(const Cursor& cursor, size_t wordStart)
 {
     std::string word(cursor.line.substr(wordStart, cursor.offset - wordStart));
-    Json range = line_range(cursor.text, cursor.position.line, wordStart, cursor.offset);
+    Json range = cursor.range(wordStart, cursor.offset);
     Json items = Json::array();
     if (word.find('_') == std::string::npos)
         for (const std::string& module : declaring_module_names())
@@ -161,7 +189,7 @@ Json value_completions(const Cursor& cursor, size_t colon)
     size_t valueStart = cursor.line.find_first_not_of(" \t", colon + 1);
     valueStart = valueStart == std::string_view::npos ? cursor.line.size() : valueStart;
     size_t start = std::min(valueStart, cursor.offset);
-    Json range = line_range(cursor.text, cursor.position.line, start, cursor.line.size());
+    Json range = cursor.range(start, cursor.line.size());
     bool builtInOffered = entry->built_in[0] == '\0';
     for (const CD_keyword_s* keyword = entry->keywords; keyword && keyword->keyword; ++keyword) {
         bool builtIn = std::string_view(keyword->keyword) == entry->built_in;
@@ -233,16 +261,15 @@ void add_actions(const Server& server, const std::string& path, const std::strin
     } else if (data.contains("firstLine") && data["firstLine"].is_number_integer()) {
         int first = data["firstLine"];
         int last = last_line_of_entry(text, first);
-        Json lines = {{"start", position_json({first - 1, 0})}, {"end", position_json({last, 0})}};
+        auto start_of = [&](int line) { return static_cast<size_t>(line_of(text, line).data() - text.data()); };
+        Json lines = offset_range(text, start_of(first - 1), start_of(last));
         actions.push_back(replacement(server, path, "Remove the earlier entry on line " + std::to_string(first), lines,
                                       "", diagnostic));
     } else if (kind == "validation") {
         Declared entry = prefbase_find_default(name.c_str());
-        Position start = position_from(range.at("start"));
-        Position end = position_from(range.at("end"));
-        std::string_view shown = line_of(text, start.line);
-        size_t from = offset_in_line(shown, start.character);
-        std::string value(shown.substr(from, offset_in_line(shown, end.character) - from));
+        size_t from = offset_of(text, position_from(range.value("start", Json()), "range.start"));
+        size_t to = offset_of(text, position_from(range.value("end", Json()), "range.end"));
+        std::string value = from < to ? text.substr(from, to - from) : std::string();
         std::optional<std::string> keyword = entry && entry->keywords ? closest_keyword(entry, value) : std::nullopt;
         if (keyword && *keyword != value)
             actions.push_back(replacement(server, path, "Replace with " + *keyword, range, *keyword, diagnostic));
@@ -285,7 +312,7 @@ Json hover(const Server& server, const Json& params, const Describe& describe)
     if (!described || described->empty())
         return nullptr;
     return {{"contents", {{"kind", "markdown"}, {"value", "```\n" + staged.with_original_paths(*described) + "```"}}},
-            {"range", name_range(cursor.text, cursor.position.line, entry->name)}};
+            {"range", name_range(cursor.text, cursor.readerLine - 1, entry->name)}};
 }
 
 Json definition(const Server& server, const Json& params)
@@ -332,7 +359,7 @@ Json document_symbols(const Server& server, const Json& params)
         Json symbol = {{"name", entry.name},
                        {"detail", entry.value},
                        {"kind", kPropertySymbol},
-                       {"range", whole_line(text, line)},
+                       {"range", entry_range(text, line, entry.name)},
                        {"selectionRange", name_range(text, line, entry.name)}};
         std::string module = module_of(entry.name);
         if (!modules.count(module)) {
@@ -358,16 +385,21 @@ Json inlay_hints(const Server& server, const Json& params)
     if (!server.inlay_hints_enabled())
         return hints;
     std::string text = server.text_of(Server::document_path(params));
-    int first = params.at("range").at("start").at("line");
-    int last = params.at("range").at("end").at("line");
+    const Json range = params.contains("range") ? params["range"] : Json();
+    if (!range.is_object())
+        throw InvalidParams("range is missing");
+    int first = position_from(range.value("start", Json()), "range.start").line;
+    int last = position_from(range.value("end", Json()), "range.end").line;
     for (const Entry& entry : entries_of(text)) {
         Declared declared = prefbase_find_default(entry.name.c_str());
-        int line = entry.line - 1;
-        if (line < first || line > last || declared == nullptr || !differs_from_built_in(declared, entry.value))
+        if (declared == nullptr || !differs_from_built_in(declared, entry.value))
             continue;
-        std::string_view shown = line_of(text, line);
+        std::string_view shown = line_of(text, entry.line - 1);
+        Position end = position_at(text, static_cast<size_t>(shown.data() - text.data()) + shown.size());
+        if (end.line < first || end.line > last)
+            continue;
         hints.push_back(
-            {{"position", position_json({line, column_of(shown, shown.size())})},
+            {{"position", position_json(end)},
              {"label", std::string("built-in: ") + (declared->built_in[0] ? declared->built_in : "(empty)")},
              {"paddingLeft", true}});
     }

@@ -65,6 +65,7 @@ Frame read_frame(std::istream& in)
     std::size_t headerBytes = 0;
     std::optional<std::size_t> length;
     bool malformedLength = false;
+    bool twoLengths = false;
     bool anyLine = false;
     for (;;) {
         std::optional<std::string> line = header_line(in, headerBytes);
@@ -79,8 +80,14 @@ Frame read_frame(std::istream& in)
         size_t colon = line->find(':');
         if (colon == std::string::npos || lowered(trimmed(line->substr(0, colon))) != "content-length")
             continue;
-        length = content_length(trimmed(line->substr(colon + 1)));
-        malformedLength = !length;
+        std::optional<std::size_t> given = content_length(trimmed(line->substr(colon + 1)));
+        // Two lengths leave the body's end in doubt: the message is refused.
+        twoLengths = twoLengths || length || malformedLength;
+        if (twoLengths && given && length && *given != *length)
+            malformedLength = true;
+        if (!malformedLength)
+            length = given;
+        malformedLength = malformedLength || !given;
     }
     if (headerBytes > kMaxHeaderBytes) {
         // The body it announces is skipped too, so that the next message
@@ -88,6 +95,13 @@ Frame read_frame(std::istream& in)
         if (length)
             skip(in, *length);
         return {Frame::Kind::BadHeader, {}, "the header is longer than " + std::to_string(kMaxHeaderBytes) + " bytes"};
+    }
+    if (twoLengths) {
+        // Where both say the same, that body is skipped and the next
+        // message read from its start.
+        if (length && !malformedLength)
+            skip(in, *length);
+        return {Frame::Kind::BadHeader, {}, "the header gives Content-Length twice"};
     }
     if (malformedLength || !length)
         return {Frame::Kind::BadHeader, {}, "the header has no valid Content-Length"};

@@ -22,7 +22,7 @@ struct Frame {
     enum class Kind {
         Message,    // `body` holds the message
         EndOfInput, // the client closed its end between messages
-        BadHeader,  // no usable Content-Length, or a header past its limit; `problem` says which
+        BadHeader,  // no usable Content-Length, two of them, or a header past its limit; `problem` says which
         TooLarge,   // the body was skipped; `problem` says how large it was
     };
     Kind kind = Kind::EndOfInput;
@@ -32,7 +32,8 @@ struct Frame {
 
 // Reads the next message from `in`. After TooLarge, and after BadHeader
 // for a header that gave a valid Content-Length, the stream stands at the
-// start of the next header.
+// start of the next header; so it does after two Content-Length headers
+// that agree.
 Frame read_frame(std::istream& in);
 
 // A message as it goes on the wire.

@@ -49,6 +49,64 @@ std::string percent_encoded(const std::string& path)
     return encoded;
 }
 
+// nlohmann::json refuses a \u escape of half a surrogate pair, yet an
+// editor sends one when half of a character outside the basic plane is
+// deleted. Each such lone half becomes U+FFFD, as a decoder of UTF-16
+// reads it, so that the change still arrives.
+std::string with_lone_surrogates_replaced(const std::string& body)
+{
+    auto escape_at = [&body](size_t i) -> int {
+        if (i + 6 > body.size() || body[i] != '\\' || body[i + 1] != 'u')
+            return -1;
+        int value = 0;
+        for (size_t k = i + 2; k < i + 6; ++k) {
+            int digit = hex_value(body[k]);
+            if (digit < 0)
+                return -1;
+            value = value * 16 + digit;
+        }
+        return value;
+    };
+    std::string mended;
+    mended.reserve(body.size());
+    for (size_t i = 0; i < body.size();) {
+        if (body[i] != '\\') {
+            mended += body[i++];
+            continue;
+        }
+        int unit = escape_at(i);
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            // Another escape, a valid one or not: taken over whole, so that
+            // "\\" never starts one.
+            mended.append(body, i, std::min<size_t>(2, body.size() - i));
+            i += 2;
+            continue;
+        }
+        int low = unit <= 0xDBFF ? escape_at(i + 6) : -1;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            mended.append(body, i, 12);
+            i += 12;
+        } else {
+            mended += "\\uFFFD";
+            i += 6;
+        }
+    }
+    return mended;
+}
+
+// A plain account of params that the dispatch found missing or of the
+// wrong type.
+std::string plain_params_problem(const Json::exception& error)
+{
+    std::string what = error.what();
+    size_t key = what.find("key '");
+    if (key != std::string::npos) {
+        size_t end = what.find('\'', key + 5);
+        return "the parameter " + what.substr(key + 5, end - key - 5) + " is missing";
+    }
+    return "a parameter has the wrong type";
+}
+
 } // namespace
 
 Server::Server(Checks checks) : checks_(std::move(checks)) {}
@@ -58,8 +116,12 @@ std::string Server::path_of_uri(const std::string& uri)
     const std::string scheme = "file://";
     if (uri.compare(0, scheme.size(), scheme) != 0)
         return uri;
+    // "localhost" names this machine, as an empty host does.
+    size_t from = scheme.size();
+    if (uri.compare(from, 10, "localhost/") == 0)
+        from += 9;
     std::string path;
-    for (size_t i = scheme.size(); i < uri.size(); ++i) {
+    for (size_t i = from; i < uri.size(); ++i) {
         if (uri[i] == '%' && i + 2 < uri.size() && hex_value(uri[i + 1]) >= 0 && hex_value(uri[i + 2]) >= 0) {
             path += static_cast<char>(hex_value(uri[i + 1]) * 16 + hex_value(uri[i + 2]));
             i += 2;
@@ -98,16 +160,28 @@ std::string Server::text_of(const std::string& path) const
 
 std::string Server::document_path(const Json& params)
 {
-    return path_of_uri(params.at("textDocument").at("uri").get<std::string>());
+    const Json document = params.is_object() ? params.value("textDocument", Json()) : Json();
+    if (!document.is_object())
+        throw InvalidParams("textDocument is missing");
+    const Json uri = document.value("uri", Json());
+    if (!uri.is_string() || uri.get<std::string>().empty())
+        throw InvalidParams("textDocument.uri must be a URI");
+    return path_of_uri(uri.get<std::string>());
 }
 
 Json Server::refused(const Frame& frame) const { return error_answer(nullptr, kInvalidRequest, frame.problem); }
 
 std::vector<Json> Server::handle(const std::string& body)
 {
-    Json message = Json::parse(body, nullptr, false);
-    if (message.is_discarded())
+    Json message;
+    try {
+        message = Json::parse(with_lone_surrogates_replaced(body));
+    } catch (const Json::out_of_range&) {
+        // Well-formed JSON, but a number too large for any id or param.
+        return {error_answer(nullptr, kInvalidRequest, "the message holds a number out of range")};
+    } catch (const Json::exception&) {
         return {error_answer(nullptr, kParseError, "the message is no JSON")};
+    }
     outgoing_.clear();
     std::vector<Json> answers = dispatch(message);
     answers.insert(answers.begin(), outgoing_.begin(), outgoing_.end());
@@ -139,6 +213,8 @@ std::vector<Json> Server::dispatch(const Json& message)
         return {error_answer(id, kServerNotInitialized, "the server is not initialized")};
     if (shutDown_)
         return {error_answer(id, kInvalidRequest, "the server was shut down")};
+    if (initialized_ && method == "initialize")
+        return {error_answer(id, kInvalidRequest, "the server is initialized already")};
     try {
         if (method == "initialize")
             return {result_answer(id, initialize(params))};
@@ -158,8 +234,10 @@ std::vector<Json> Server::dispatch(const Json& message)
             return {result_answer(id, document_symbols(*this, params))};
         if (method == "textDocument/inlayHint")
             return {result_answer(id, inlay_hints(*this, params))};
-    } catch (const Json::exception& error) {
+    } catch (const InvalidParams& error) {
         return {error_answer(id, kInvalidParams, std::string("invalid params: ") + error.what())};
+    } catch (const Json::exception& error) {
+        return {error_answer(id, kInvalidParams, "invalid params: " + plain_params_problem(error))};
     }
     return {error_answer(id, kMethodNotFound, "no such method: " + method)};
 }
@@ -183,6 +261,7 @@ std::vector<Json> Server::notification(const std::string& method, const Json& pa
         else if (method == "workspace/didChangeConfiguration")
             did_change_configuration(params);
     } catch (const Json::exception&) {
+    } catch (const InvalidParams&) {
     }
     return {};
 }
