@@ -45,6 +45,15 @@
  * Locks are counted per process: a process may take a lock it holds (the
  * library's own writers take it inside a caller's, also through another
  * name of the same file), and releases it when every taking is released.
+ * A hold is on a file, not on a name: once a name leads to another file (a
+ * symbolic link repointed, another file renamed over it by someone else),
+ * the lock held through it is not that file's lock. SAFEFILE_lock and
+ * SAFEFILE_write then take the lock of the file the name leads to now,
+ * waiting for another holder as SAFEFILE_lock does (EWOULDBLOCK when the
+ * wait runs out); nothing is written under another process's lock. The
+ * first hold stays held until SAFEFILE_unlock of the name it was taken
+ * through releases it (the name's current file's lock first, when this
+ * process holds that too).
  * A lock belongs to the process that took it: a child made by fork() does
  * not hold its parent's locks (its SAFEFILE_lock waits like any other
  * process's, its SAFEFILE_unlock of them returns EINVAL), and a lock the

@@ -198,8 +198,8 @@ int write_in_place(const std::string& target, const struct stat& existing, std::
 
 // Writes the temporary file open at `descriptor` and renames it over
 // `target`; the lock held on `target` moves to the new file.
-int replace_by_rename(int descriptor, const std::string& temporary, const std::string& target, std::string_view text,
-                      FileState& state)
+int replace_by_rename(int descriptor, const std::string& temporary, const std::string& target,
+                      const std::optional<struct stat>& existing, std::string_view text, FileState& state)
 {
     const SystemCalls& calls = system_calls();
     int error = write_all(descriptor, text);
@@ -212,7 +212,7 @@ int replace_by_rename(int descriptor, const std::string& temporary, const std::s
         calls.close(descriptor);
         return error;
     }
-    if (!adopt_replacement(target, descriptor))
+    if (!adopt_replacement(target, existing ? &*existing : nullptr, descriptor))
         calls.close(descriptor);
     error = flush_directory(directory_of(target));
     if (error != 0)
@@ -256,7 +256,7 @@ int write_whole_file(const std::string& path, std::string_view text, FileState* 
     std::string temporary;
     int descriptor = create_temporary(target.path, existing, temporary);
     if (descriptor >= 0)
-        return replace_by_rename(descriptor, temporary, target.path, text, outcome);
+        return replace_by_rename(descriptor, temporary, target.path, existing, text, outcome);
     // A directory that refuses a new file, or an owner the new file cannot
     // take: only the file itself can change.
     if (existing && (errno == EACCES || errno == EPERM))

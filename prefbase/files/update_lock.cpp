@@ -251,19 +251,35 @@ bool same_inode(const HeldLock& lock, const Target& target)
     return target.exists && lock.descriptor >= 0 && stat(target.path.c_str(), &info) == 0 && key_of(info) == lock.inode;
 }
 
-// The lock of this process that `path` names: by the file it leads to, by
-// the inode (another hard link), or by the spelling it was taken with (a
-// name that leads nowhere now).
-HeldLock* find_held(HeldLocks& held, const std::string& path)
+// Whether `lock` is the lock of what `target` is now: the same inode (any
+// name of it), or the same missing file.
+bool holds(const HeldLock& lock, const Target& target)
+{
+    return target.exists ? same_inode(lock, target) : lock.missingIn && lock.target == target.path;
+}
+
+// Where a held lock is looked for.
+enum class Match {
+    WhatTheNameLeadsTo, // to take a lock: only a hold on the file the name leads to now counts
+    OrTheSpelling,      // to release one: also the spelling it was taken with
+};
+
+// The lock of this process on what `path` leads to now. A lock taken through
+// `path` when it led to another file (a link repointed, a file renamed over
+// it) is not that file's lock: holding it must not let this process write a
+// file whose lock another process holds. Only a release finds it by the
+// spelling it was taken with.
+HeldLock* find_held(HeldLocks& held, const std::string& path, Match match)
 {
     Target target;
     if (resolve_target(path, target) == 0)
         for (HeldLock& lock : held.files)
-            if (lock.target == target.path || same_inode(lock, target))
+            if (holds(lock, target))
                 return &lock;
-    for (HeldLock& lock : held.files)
-        if (std::find(lock.spellings.begin(), lock.spellings.end(), path) != lock.spellings.end())
-            return &lock;
+    if (match == Match::OrTheSpelling)
+        for (auto lock = held.files.rbegin(); lock != held.files.rend(); ++lock)
+            if (std::find(lock->spellings.begin(), lock->spellings.end(), path) != lock->spellings.end())
+                return &*lock;
     return nullptr;
 }
 
@@ -317,7 +333,7 @@ int lock_for_update(const std::string& path, int waitMilliseconds)
     if (path.empty())
         return EINVAL;
     HeldLocks& held = held_locks();
-    if (HeldLock* lock = find_held(held, path)) {
+    if (HeldLock* lock = find_held(held, path, Match::WhatTheNameLeadsTo)) {
         ++lock->takings;
         if (std::find(lock->spellings.begin(), lock->spellings.end(), path) == lock->spellings.end())
             lock->spellings.push_back(path);
@@ -334,7 +350,7 @@ int lock_for_update(const std::string& path, int waitMilliseconds)
 int unlock_after_update(const std::string& path)
 {
     HeldLocks& held = held_locks();
-    HeldLock* lock = path.empty() ? nullptr : find_held(held, path);
+    HeldLock* lock = path.empty() ? nullptr : find_held(held, path, Match::OrTheSpelling);
     if (lock == nullptr)
         return EINVAL;
     if (--lock->takings > 0)
@@ -344,11 +360,17 @@ int unlock_after_update(const std::string& path)
     return 0;
 }
 
-bool adopt_replacement(const std::string& target, int descriptor)
+bool adopt_replacement(const std::string& target, const struct stat* replaced, int descriptor)
 {
     HeldLocks& held = held_locks();
-    auto lock = std::find_if(held.files.begin(), held.files.end(),
-                             [&](const HeldLock& candidate) { return candidate.target == target; });
+    // The lock of the file that was replaced (or of the missing file), not
+    // an older hold of this process on another file once at that name.
+    auto lock = std::find_if(held.files.begin(), held.files.end(), [&](const HeldLock& candidate) {
+        if (candidate.target != target)
+            return false;
+        return replaced == nullptr ? bool(candidate.missingIn)
+                                   : candidate.descriptor >= 0 && candidate.inode == key_of(*replaced);
+    });
     struct stat info;
     if (lock == held.files.end() || fstat(descriptor, &info) != 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0)
         return false;
