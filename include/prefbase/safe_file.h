@@ -23,6 +23,13 @@
  * says so. Any other failure to make the temporary file (ENOSPC, EMFILE,
  * EIO, ...) is returned with the file untouched.
  *
+ * Names. A path is used as given for every open, lock and rename, relative
+ * to the working directory when it is relative: it serves wherever a plain
+ * open of it does (a working directory deeper than PATH_MAX, a directory
+ * above it that the caller may not search). Held locks are told apart by
+ * the file's inode, and by the directory's inode and the name while the
+ * file is missing, never by an absolute spelling of the path.
+ *
  * What is written. Only regular files are read, locked or written: a FIFO,
  * device or socket is refused at once (EINVAL), without blocking, and a
  * directory with EISDIR. A symbolic link is followed to the file it names,

@@ -39,8 +39,9 @@ namespace prefbase::files {
 // How long a lock is waited for while another process holds it.
 inline constexpr int kLockWaitSeconds = SAFEFILE_LOCK_WAIT_SECONDS;
 
-// Where writing a path lands: the absolute name of the file (symbolic links
-// followed, the directory canonical), and whether it exists.
+// Where writing a path lands: the path of the file (as given, with a
+// symbolic link in the last place followed; relative when the path is), and
+// whether it exists.
 struct Target {
     std::string path;
     bool exists = false;

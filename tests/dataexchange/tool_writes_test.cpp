@@ -5,6 +5,7 @@
 // no scratch copy.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,7 +13,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -247,6 +250,88 @@ TEST(ToolWrites, NoScratchCopyIsReportedAsSuch)
         << err;
     EXPECT_EQ(err.find("would not read back"), std::string::npos) << err;
     EXPECT_EQ(read_file(table), "A = 1\n");
+}
+
+// Runs the tool in this process's working directory, its output thrown
+// away: its exit status.
+int tool_status_here(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), PREFBASE_TOOL);
+    std::vector<char*> argv;
+    for (std::string& word : arguments)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child > 0 ? exit_status(child) : -1;
+}
+
+// Two settings set runs on f.def in the working directory, making the file
+// and then changing it: 0 when both succeed and the file holds the change.
+int set_twice_here()
+{
+    if (tool_status_here({"settings", "set", "f.def", "K", "v"}) != 0)
+        return 1;
+    if (tool_status_here({"settings", "set", "f.def", "K", "w"}) != 0)
+        return 2;
+    return read_file("f.def") == "K = w\n" ? 0 : 3;
+}
+
+// Runs `action` in a child process: its exit status.
+int in_child_process(const std::function<int()>& action)
+{
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        _exit(action());
+    }
+    return exit_status(child);
+}
+
+// A file named relative to the working directory is written wherever a
+// plain open reaches it: below a directory too deep for an absolute name,
+// and below a directory the user may not search.
+TEST(ToolWrites, ARelativeNameServesWhereNoAbsoluteNameDoes)
+{
+    ScratchDirectory scratch;
+    EXPECT_EQ(in_child_process([&] {
+                  const std::string level(200, 'd');
+                  if (chdir(scratch.path().c_str()) != 0)
+                      return 90;
+                  for (int depth = 0; depth < 25; ++depth)
+                      if (mkdir(level.c_str(), 0700) != 0 || chdir(level.c_str()) != 0)
+                          return 91;
+                  int result = set_twice_here();
+                  unlink("f.def");
+                  for (int depth = 0; depth < 25; ++depth)
+                      if (chdir("..") != 0 || rmdir(level.c_str()) != 0)
+                          return 92;
+                  return result;
+              }),
+              0)
+        << "too deep";
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the tool as another user";
+    fs::create_directories(scratch.path() / "sec" / "pub");
+    chmod(scratch.path().c_str(), 0755);
+    chmod((scratch.path() / "sec" / "pub").c_str(), 0777);
+    chmod((scratch.path() / "sec").c_str(), 0700);
+    EXPECT_EQ(in_child_process([&] {
+                  if (chdir((scratch.path() / "sec" / "pub").c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                      setgid(65534) != 0 || setuid(65534) != 0)
+                      return 90;
+                  return set_twice_here();
+              }),
+              0)
+        << "below a directory the user may not search";
 }
 
 } // namespace
