@@ -244,6 +244,8 @@ int write_whole_file(const std::string& path, std::string_view text, FileState* 
     Target target;
     if (int error = resolve_target(path, target); error != 0)
         return error;
+    // Whichever way this write goes, what killed writers left goes first.
+    remove_leftovers(target.path);
     std::optional<struct stat> existing;
     if (target.exists) {
         existing.emplace();
@@ -252,7 +254,6 @@ int write_whole_file(const std::string& path, std::string_view text, FileState* 
         if (existing->st_nlink > 1)
             return write_in_place(target.path, *existing, text, outcome);
     }
-    remove_leftovers(target.path);
     std::string temporary;
     int descriptor = create_temporary(target.path, existing, temporary);
     if (descriptor >= 0)
