@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -224,6 +225,45 @@ TEST(ToolWrites, InterruptsLeaveNoScratchFiles)
 
 // A temporary directory that takes no scratch copy: the commands say so
 // and fail; a full device is not called an edit that would not read back.
+// Whether the tool's temporary file of a write is in `directory`.
+bool holds_temporary_file(const fs::path& directory)
+{
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.path().filename().string().starts_with(".prefbase-"))
+            return true;
+    return false;
+}
+
+// A signal that lands while the new copy of the file is being written
+// beside it ends the tool only once the copy is in place or gone.
+TEST(ToolWrites, ASignalWhileTheNewCopyIsWrittenLeavesNoCopyBehind)
+{
+    ScratchDirectory scratch;
+    fs::path table = scratch.path() / "big.def";
+    std::string big;
+    for (int i = 0; i < 60000; ++i)
+        big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        bool caught = false;
+        for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+            write_file(table, big);
+            pid_t tool = start_tool({"settings", "set", table.string(), "Key5", "new"}, scratch.path() / "run");
+            int status = 0;
+            while (waitpid(tool, &status, WNOHANG) == 0)
+                if (holds_temporary_file(scratch.path())) {
+                    kill(tool, signal);
+                    caught = true;
+                    waitpid(tool, &status, 0);
+                    break;
+                }
+            EXPECT_FALSE(holds_temporary_file(scratch.path()));
+            EXPECT_EQ(without_key5(read_file(table)), without_key5(big));
+        }
+        EXPECT_TRUE(caught) << "the signal never landed while the copy existed";
+    }
+}
+
 TEST(ToolWrites, NoScratchCopyIsReportedAsSuch)
 {
     ScratchDirectory scratch;

@@ -37,6 +37,23 @@ FileUpdateLock::FileUpdateLock(const std::string& path, int waitSeconds) : path_
 
 FileUpdateLock::~FileUpdateLock() { SAFEFILE_unlock(path_.c_str()); }
 
+InterruptsHeld::InterruptsHeld()
+{
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        sigaddset(&interrupts, signal);
+    sigprocmask(SIG_BLOCK, &interrupts, &saved_);
+}
+
+InterruptsHeld::~InterruptsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+
+int write_holding_interrupts(const std::string& path, const std::string& text, int* state)
+{
+    InterruptsHeld held;
+    return SAFEFILE_write_reporting(path.c_str(), text.data(), text.size(), state);
+}
+
 const char* what_became_of_it(int state)
 {
     switch (state) {

@@ -107,11 +107,6 @@ class ScratchFile {
 public:
     ScratchFile()
     {
-        sigset_t interrupts;
-        sigemptyset(&interrupts);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&interrupts, signal);
-        sigprocmask(SIG_BLOCK, &interrupts, &saved_);
         std::error_code error;
         std::string pattern = (std::filesystem::temp_directory_path(error) / "prefbase-settings-XXXXXX").string();
         if (error || mkdtemp(pattern.data()) == nullptr) {
@@ -126,7 +121,6 @@ public:
         std::error_code ignored;
         if (!directory_.empty())
             std::filesystem::remove_all(directory_, ignored);
-        sigprocmask(SIG_SETMASK, &saved_, nullptr);
     }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
@@ -148,7 +142,7 @@ public:
     }
 
 private:
-    sigset_t saved_{};
+    InterruptsHeld held_; // first made, last gone
     std::string directory_;
     std::string path_;
     int error_ = 0;
@@ -227,7 +221,7 @@ void report(const std::string& path, const std::string& key, const Edit& edit)
 int replace_file(const std::string& path, const std::string& text)
 {
     int state = SAFEFILE_UNCHANGED;
-    int error = SAFEFILE_write_reporting(path.c_str(), text.data(), text.size(), &state);
+    int error = write_holding_interrupts(path, text, &state);
     if (error == 0)
         return kExitOk;
     return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state));
