@@ -95,7 +95,9 @@ PREFBASE_BEGIN_C
  * previous file is as it was, with two exceptions: a file written in place
  * (see above) may be cut short, and when only the flush of the directory
  * failed (after the rename) the new contents are in place but may not
- * survive a crash. EINVAL for a null or empty path, null data with a size,
+ * survive a crash. A directory that cannot be flushed by the writer (a file
+ * system that cannot flush one, a directory the writer may write and
+ * search but not read) is no failure: the write succeeds. EINVAL for a null or empty path, null data with a size,
  * or a path that names something other than a regular file; EISDIR for a
  * directory; ENOENT for a symbolic link whose target is missing or a
  * missing directory; ELOOP for a loop; EWOULDBLOCK when another process
@@ -114,7 +116,9 @@ PREFBASE_API int SAFEFILE_write_reporting(const char* path, const void* data, si
  * empty path or a path that names no regular file; EISDIR for a directory;
  * ENOENT for a symbolic link whose target is missing or a missing
  * directory; ELOOP for a loop; else the errno value of the open or lock
- * that failed. */
+ * that failed: EACCES for a missing file in a directory the caller may not
+ * read, since its lock is taken on the directory (SAFEFILE_write of such a
+ * file fails so too, and makes nothing). */
 PREFBASE_API int SAFEFILE_lock(const char* path);
 
 /* SAFEFILE_lock waiting at most `milliseconds` (0: a single try; a

@@ -139,12 +139,15 @@ int write_all(int descriptor, std::string_view text)
 }
 
 // Flushes the directory entry of a file just renamed. A file system that
-// cannot flush a directory (EINVAL) keeps its entries as it can.
+// cannot flush a directory (EINVAL) keeps its entries as it can; so does a
+// directory the writer may search and write but not read (EACCES): only a
+// descriptor opened for reading can flush it, and the writer cannot have
+// one, so that is no failure of the write.
 int flush_directory(const std::string& directory)
 {
     int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return errno;
+        return errno == EACCES ? 0 : errno;
     const SystemCalls& calls = system_calls();
     int error = calls.fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
     calls.close(descriptor);

@@ -374,4 +374,38 @@ TEST(ToolWrites, ARelativeNameServesWhereNoAbsoluteNameDoes)
         << "below a directory the user may not search";
 }
 
+// A directory the user may write and search but not read: a change to a
+// file of theirs lands and succeeds (the directory cannot be flushed by
+// them, which is no failure); a new file is refused, saying why.
+TEST(ToolWrites, ADirectoryTheUserMayNotReadTakesChangesAndRefusesNewFilesPlainly)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the tool as another user";
+    ScratchDirectory scratch;
+    chmod(scratch.path().c_str(), 0755);
+    fs::path directory = scratch.path() / "wx";
+    fs::create_directory(directory);
+    write_file(directory / "e.def", "A = 1\n");
+    ASSERT_EQ(chown((directory / "e.def").c_str(), 65534, 65534), 0);
+    chmod(directory.c_str(), 0733);
+    fs::path output = scratch.path() / "out";
+    fs::create_directory(output);
+    chmod(output.c_str(), 0777);
+    auto as_nobody = [&](const std::vector<std::string>& arguments) {
+        return in_child_process([&] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                return 90;
+            return exit_status(start_tool(arguments, output / "run"));
+        });
+    };
+    EXPECT_EQ(as_nobody({"settings", "set", (directory / "e.def").string(), "K", "v"}), 0);
+    EXPECT_EQ(as_nobody({"settings", "set", (directory / "n.def").string(), "K", "v"}), 2);
+    std::string err = read_file(output / "run.err");
+    chmod(directory.c_str(), 0755);
+    EXPECT_EQ(read_file(directory / "e.def"), "A = 1\nK = v\n");
+    EXPECT_NE(err.find("must be readable to you"), std::string::npos) << err;
+    EXPECT_NE(err.find("no file was made"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(directory / "n.def"));
+}
+
 } // namespace

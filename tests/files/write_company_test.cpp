@@ -382,6 +382,39 @@ TEST(WritersInTrouble, RelativeNamesServeWhereNoAbsoluteNameDoes)
               0);
 }
 
+// A directory the writer may search and write but not read: a write
+// cannot flush the directory there, which it takes as it takes a file
+// system that cannot flush a directory. A new file cannot be locked there
+// (its lock is taken on the directory, which must be opened for that): it
+// is refused with EACCES and nothing is made.
+TEST(WritersInTrouble, ADirectoryTheWriterMayNotReadTakesItsWrites)
+{
+    if (!running_as_root())
+        GTEST_SKIP() << "needs root to run the writer as another user";
+    TempDir dir;
+    chmod(dir.path().c_str(), 0755);
+    std::filesystem::create_directory(dir.path() / "wx");
+    std::string file = dir.write("wx/e.def", kOriginal);
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); // the writer's own: replaced by a rename
+    chmod((dir.path() / "wx").c_str(), 0733);
+    std::string fresh = (dir.path() / "wx" / "new.def").string();
+    std::optional<int> result = prefbase::testing::run_unprivileged([&] {
+        int state = -1;
+        std::string text = kOriginal + "Added=1\n";
+        if (SAFEFILE_write_reporting(file.c_str(), text.data(), text.size(), &state) != 0 ||
+            state != SAFEFILE_UNCHANGED)
+            return 1;
+        if (SAFEFILE_write(fresh.c_str(), "New=1\n", 6) != EACCES)
+            return 2;
+        return 0;
+    });
+    chmod((dir.path() / "wx").c_str(), 0755);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(read_file(file), kOriginal + "Added=1\n");
+    EXPECT_EQ(names_in(dir.path() / "wx"), std::set<std::string>{"e.def"});
+}
+
 TEST(WritersInTrouble, AForkedChildDoesNotInheritTheLock)
 {
     TempDir dir;

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -27,12 +29,18 @@ FileUpdateLock::FileUpdateLock(const std::string& path, int waitSeconds) : path_
         std::fprintf(stderr, "waiting for the update lock of %s (held by another process)\u2026\n", path.c_str());
         error = SAFEFILE_lock_within(path.c_str(), total - kQuietWaitMilliseconds);
     }
+    if (error == 0)
+        return;
+    struct stat info;
+    bool missing = lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+    const char* outcome = missing ? "no file was made" : "the file is unchanged";
     if (error == EWOULDBLOCK)
         throw LockUnavailable(path + ": the update lock of the file is held by another process (waited " +
-                              std::to_string(waitSeconds) + " s; --wait sets how long); the file is unchanged");
-    if (error != 0)
-        throw LockUnavailable(path + ": cannot take the update lock of the file: " + std::strerror(error) +
-                              "; the file is unchanged");
+                              std::to_string(waitSeconds) + " s; --wait sets how long); " + outcome);
+    if (missing && error == EACCES)
+        throw LockUnavailable(path + ": cannot make the file: a new file is locked through its directory, which " +
+                              "must be readable to you (" + std::strerror(error) + "); " + outcome);
+    throw LockUnavailable(path + ": cannot take the update lock of the file: " + std::strerror(error) + "; " + outcome);
 }
 
 FileUpdateLock::~FileUpdateLock() { SAFEFILE_unlock(path_.c_str()); }
