@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -406,6 +407,49 @@ TEST(ToolWrites, ADirectoryTheUserMayNotReadTakesChangesAndRefusesNewFilesPlainl
     EXPECT_NE(err.find("must be readable to you"), std::string::npos) << err;
     EXPECT_NE(err.find("no file was made"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(directory / "n.def"));
+}
+
+// What the tool says when it refuses: a wait that is no whole number of
+// seconds, a missing file whose lock is held (no file was made), a file it
+// cannot open for want of descriptors (why).
+TEST(ToolWrites, RefusalsSayWhyAndWhatBecameOfTheFile)
+{
+    ScratchDirectory scratch;
+    std::string existing = (scratch.path() / "e.def").string();
+    std::string missing = (scratch.path() / "m.def").string();
+    write_file(existing, "A = 1\n");
+    for (const char* wait : {"abc", "1.5", "-1", "86401"}) {
+        Outcome run = run_tool({"settings", "set", existing, "K", "v", "--wait", wait});
+        EXPECT_NE(run.status, 0) << wait;
+        EXPECT_NE(run.err.find("must be a whole number of seconds from 0 to 86400"), std::string::npos) << run.err;
+    }
+
+    ASSERT_EQ(SAFEFILE_lock(missing.c_str()), 0);
+    Outcome held = run_tool({"settings", "set", missing, "K", "v", "--wait", "0"});
+    EXPECT_EQ(SAFEFILE_unlock(missing.c_str()), 0);
+    EXPECT_EQ(held.status, 2);
+    EXPECT_NE(held.err.find("held by another process"), std::string::npos) << held.err;
+    EXPECT_NE(held.err.find("no file was made"), std::string::npos) << held.err;
+
+    // Standard input, output and error and the lock: no descriptor is left
+    // to open the file with.
+    fs::path output = scratch.path() / "out";
+    std::fflush(nullptr);
+    pid_t tool = fork();
+    if (tool == 0) {
+        int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        close_range(3, ~0U, 0);
+        rlimit four{4, 4};
+        setrlimit(RLIMIT_NOFILE, &four);
+        execl(PREFBASE_TOOL, PREFBASE_TOOL, "settings", "set", existing.c_str(), "K", "v", nullptr);
+        _exit(127);
+    }
+    EXPECT_EQ(exit_status(tool), 2);
+    std::string err = read_file(output);
+    EXPECT_NE(err.find("cannot read " + existing + ": Too many open files"), std::string::npos) << err;
+    EXPECT_EQ(read_file(existing), "A = 1\n");
 }
 
 } // namespace

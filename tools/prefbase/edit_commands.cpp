@@ -113,7 +113,7 @@ int apply(const std::string& path, bool mayBeMissing, int waitSeconds,
     int state = SAFEFILE_UNCHANGED;
     if (int error = write_holding_interrupts(path, edit.text, &state); error != 0) {
         std::fprintf(stderr, "prefbase: cannot write %s: %s; %s\n", path.c_str(), std::strerror(error),
-                     what_became_of_it(state));
+                     what_became_of_it(state, path));
         return kExitError;
     }
     show_change(path, edit);

@@ -62,8 +62,11 @@ int write_holding_interrupts(const std::string& path, const std::string& text, i
     return SAFEFILE_write_reporting(path.c_str(), text.data(), text.size(), state);
 }
 
-const char* what_became_of_it(int state)
+const char* what_became_of_it(int state, const std::string& path)
 {
+    struct stat info;
+    if (state == SAFEFILE_UNCHANGED && lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return "no file was made";
     switch (state) {
     case SAFEFILE_MAY_BE_CUT:
         return "the file was written in place and may have lost what it held before";
@@ -80,7 +83,17 @@ void add_wait_option(CLI::App* command, int& seconds)
         ->add_option("--wait", seconds,
                      "seconds to wait while another process updates FILE (0: fail at once; default " +
                          std::to_string(kDefaultLockWaitSeconds) + ")")
-        ->check(CLI::Range(0, kMaximumWaitSeconds))
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Checked as text: a fraction or a word is no wait at all.
+                bool whole = !text.empty() && text.size() <= 5 &&
+                             std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+                if (whole && std::stoi(text) <= kMaximumWaitSeconds)
+                    return {};
+                return "must be a whole number of seconds from 0 to " + std::to_string(kMaximumWaitSeconds) + ", not " +
+                       text;
+            },
+            "", "whole seconds"))
         ->type_name("SECONDS");
 }
 

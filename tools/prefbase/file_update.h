@@ -60,9 +60,10 @@ private:
 // the update lock, so it does not wait.
 int write_holding_interrupts(const std::string& path, const std::string& text, int* state);
 
-// What became of a file whose write failed, for a message, from the state
-// SAFEFILE_write_reporting gives.
-const char* what_became_of_it(int state);
+// What became of the file `path` whose write failed (or was refused), for
+// a message, from the state SAFEFILE_write_reporting gives: "no file was
+// made" when there was none and is none.
+const char* what_became_of_it(int state, const std::string& path);
 
 // Adds --wait SECONDS to a command that changes a file.
 void add_wait_option(CLI::App* command, int& seconds);

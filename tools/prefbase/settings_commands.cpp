@@ -89,6 +89,7 @@ bool exists(const std::string& path)
 
 std::optional<std::string> file_text(const std::string& path)
 {
+    errno = 0;
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         return std::nullopt;
@@ -224,7 +225,7 @@ int replace_file(const std::string& path, const std::string& text)
     int error = write_holding_interrupts(path, text, &state);
     if (error == 0)
         return kExitOk;
-    return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state));
+    return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state, path));
 }
 
 bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
@@ -365,9 +366,10 @@ int unchecked_or_refused(const std::optional<bool>& readsBack, const std::string
                          const std::string& path)
 {
     if (!readsBack)
-        return fail("cannot set " + key + " in " + path + ": " + why + "; the file is as it was");
+        return fail("cannot set " + key + " in " + path + ": " + why + "; " +
+                    what_became_of_it(SAFEFILE_UNCHANGED, path));
     return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
-                "as that entry alone; the file is as it was");
+                "as that entry alone; " + what_became_of_it(SAFEFILE_UNCHANGED, path));
 }
 
 int set_in_settings_file(std::string path, const std::string& key, const std::string& value, int waitSeconds)
@@ -378,7 +380,9 @@ int set_in_settings_file(std::string path, const std::string& key, const std::st
     std::optional<std::string> old;
     if (exists(path)) {
         old = file_text(path);
-        if (!old || DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
+        if (!old)
+            return fail("cannot read " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+        if (DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
             return fail("cannot read " + path);
     }
     std::vector<Line> lines = lines_of(old.value_or(""));
