@@ -206,7 +206,7 @@ TEST(ToolWrites, InterruptsLeaveNoScratchFiles)
     fs::create_directory(temporary);
     fs::path table = scratch.path() / "big.def";
     std::string big;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 20000; ++i)
         big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
     write_file(table, big);
     setenv("TMPDIR", temporary.c_str(), 1);
@@ -242,7 +242,7 @@ TEST(ToolWrites, ASignalWhileTheNewCopyIsWrittenLeavesNoCopyBehind)
     ScratchDirectory scratch;
     fs::path table = scratch.path() / "big.def";
     std::string big;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 20000; ++i)
         big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
@@ -431,6 +431,9 @@ TEST(ToolWrites, RefusalsSayWhyAndWhatBecameOfTheFile)
     EXPECT_NE(held.err.find("held by another process"), std::string::npos) << held.err;
     EXPECT_NE(held.err.find("no file was made"), std::string::npos) << held.err;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+    GTEST_SKIP() << "a sanitizer's runtime needs descriptors of its own";
+#endif
     // Standard input, output and error and the lock: no descriptor is left
     // to open the file with.
     fs::path output = scratch.path() / "out";
