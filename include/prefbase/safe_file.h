@@ -23,6 +23,13 @@
  * says so. Any other failure to make the temporary file (ENOSPC, EMFILE,
  * EIO, ...) is returned with the file untouched.
  *
+ * Names. A path is used as given for every open, lock and rename, relative
+ * to the working directory when it is relative: it serves wherever a plain
+ * open of it does (a working directory deeper than PATH_MAX, a directory
+ * above it that the caller may not search). Held locks are told apart by
+ * the file's inode, and by the directory's inode and the name while the
+ * file is missing, never by an absolute spelling of the path.
+ *
  * What is written. Only regular files are read, locked or written: a FIFO,
  * device or socket is refused at once (EINVAL), without blocking, and a
  * directory with EISDIR. A symbolic link is followed to the file it names,
@@ -45,6 +52,15 @@
  * Locks are counted per process: a process may take a lock it holds (the
  * library's own writers take it inside a caller's, also through another
  * name of the same file), and releases it when every taking is released.
+ * A hold is on a file, not on a name: once a name leads to another file (a
+ * symbolic link repointed, another file renamed over it by someone else),
+ * the lock held through it is not that file's lock. SAFEFILE_lock and
+ * SAFEFILE_write then take the lock of the file the name leads to now,
+ * waiting for another holder as SAFEFILE_lock does (EWOULDBLOCK when the
+ * wait runs out); nothing is written under another process's lock. The
+ * first hold stays held until SAFEFILE_unlock of the name it was taken
+ * through releases it (the name's current file's lock first, when this
+ * process holds that too).
  * A lock belongs to the process that took it: a child made by fork() does
  * not hold its parent's locks (its SAFEFILE_lock waits like any other
  * process's, its SAFEFILE_unlock of them returns EINVAL), and a lock the
@@ -79,7 +95,9 @@ PREFBASE_BEGIN_C
  * previous file is as it was, with two exceptions: a file written in place
  * (see above) may be cut short, and when only the flush of the directory
  * failed (after the rename) the new contents are in place but may not
- * survive a crash. EINVAL for a null or empty path, null data with a size,
+ * survive a crash. A directory that cannot be flushed by the writer (a file
+ * system that cannot flush one, a directory the writer may write and
+ * search but not read) is no failure: the write succeeds. EINVAL for a null or empty path, null data with a size,
  * or a path that names something other than a regular file; EISDIR for a
  * directory; ENOENT for a symbolic link whose target is missing or a
  * missing directory; ELOOP for a loop; EWOULDBLOCK when another process
@@ -98,7 +116,9 @@ PREFBASE_API int SAFEFILE_write_reporting(const char* path, const void* data, si
  * empty path or a path that names no regular file; EISDIR for a directory;
  * ENOENT for a symbolic link whose target is missing or a missing
  * directory; ELOOP for a loop; else the errno value of the open or lock
- * that failed. */
+ * that failed: EACCES for a missing file in a directory the caller may not
+ * read, since its lock is taken on the directory (SAFEFILE_write of such a
+ * file fails so too, and makes nothing). */
 PREFBASE_API int SAFEFILE_lock(const char* path);
 
 /* SAFEFILE_lock waiting at most `milliseconds` (0: a single try; a

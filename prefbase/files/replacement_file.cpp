@@ -139,12 +139,15 @@ int write_all(int descriptor, std::string_view text)
 }
 
 // Flushes the directory entry of a file just renamed. A file system that
-// cannot flush a directory (EINVAL) keeps its entries as it can.
+// cannot flush a directory (EINVAL) keeps its entries as it can; so does a
+// directory the writer may search and write but not read (EACCES): only a
+// descriptor opened for reading can flush it, and the writer cannot have
+// one, so that is no failure of the write.
 int flush_directory(const std::string& directory)
 {
     int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return errno;
+        return errno == EACCES ? 0 : errno;
     const SystemCalls& calls = system_calls();
     int error = calls.fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
     calls.close(descriptor);
@@ -198,8 +201,8 @@ int write_in_place(const std::string& target, const struct stat& existing, std::
 
 // Writes the temporary file open at `descriptor` and renames it over
 // `target`; the lock held on `target` moves to the new file.
-int replace_by_rename(int descriptor, const std::string& temporary, const std::string& target, std::string_view text,
-                      FileState& state)
+int replace_by_rename(int descriptor, const std::string& temporary, const std::string& target,
+                      const std::optional<struct stat>& existing, std::string_view text, FileState& state)
 {
     const SystemCalls& calls = system_calls();
     int error = write_all(descriptor, text);
@@ -212,7 +215,7 @@ int replace_by_rename(int descriptor, const std::string& temporary, const std::s
         calls.close(descriptor);
         return error;
     }
-    if (!adopt_replacement(target, descriptor))
+    if (!adopt_replacement(target, existing ? &*existing : nullptr, descriptor))
         calls.close(descriptor);
     error = flush_directory(directory_of(target));
     if (error != 0)
@@ -244,6 +247,8 @@ int write_whole_file(const std::string& path, std::string_view text, FileState* 
     Target target;
     if (int error = resolve_target(path, target); error != 0)
         return error;
+    // Whichever way this write goes, what killed writers left goes first.
+    remove_leftovers(target.path);
     std::optional<struct stat> existing;
     if (target.exists) {
         existing.emplace();
@@ -252,11 +257,10 @@ int write_whole_file(const std::string& path, std::string_view text, FileState* 
         if (existing->st_nlink > 1)
             return write_in_place(target.path, *existing, text, outcome);
     }
-    remove_leftovers(target.path);
     std::string temporary;
     int descriptor = create_temporary(target.path, existing, temporary);
     if (descriptor >= 0)
-        return replace_by_rename(descriptor, temporary, target.path, text, outcome);
+        return replace_by_rename(descriptor, temporary, target.path, existing, text, outcome);
     // A directory that refuses a new file, or an owner the new file cannot
     // take: only the file itself can change.
     if (existing && (errno == EACCES || errno == EPERM))

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -188,15 +189,19 @@ void release(HeldLocks& held, HeldLock& lock)
     }
 }
 
-// Whether `path` still leads where it led when `lock` was taken: the same
-// target, still the locked inode (or still missing).
+bool holds(const HeldLock& lock, const Target& target);
+
+// Whether `path` still leads where it led when `lock` was taken: still the
+// locked inode, or still the same missing file.
 bool still_names(const std::string& path, const HeldLock& lock)
 {
     Target now;
-    if (resolve_target(path, now) != 0 || now.path != lock.target || now.exists == bool(lock.missingIn))
+    if (resolve_target(path, now) != 0 || now.exists == bool(lock.missingIn))
         return false;
     struct stat info;
-    return !now.exists || (lstat(now.path.c_str(), &info) == 0 && key_of(info) == lock.inode);
+    if (now.exists)
+        return lstat(now.path.c_str(), &info) == 0 && key_of(info) == lock.inode;
+    return holds(lock, now);
 }
 
 // The open found another file than the name led to a moment before.
@@ -251,19 +256,51 @@ bool same_inode(const HeldLock& lock, const Target& target)
     return target.exists && lock.descriptor >= 0 && stat(target.path.c_str(), &info) == 0 && key_of(info) == lock.inode;
 }
 
-// The lock of this process that `path` names: by the file it leads to, by
-// the inode (another hard link), or by the spelling it was taken with (a
-// name that leads nowhere now).
-HeldLock* find_held(HeldLocks& held, const std::string& path)
+std::string_view name_part(const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); }
+
+// The directory that holds the missing file `path`, by inode.
+std::optional<InodeKey> directory_key(const std::string& path)
+{
+    struct stat info;
+    if (stat(directory_of(path).c_str(), &info) != 0)
+        return std::nullopt;
+    return key_of(info);
+}
+
+// Whether `lock` is the lock of what `target` is now: the same inode (any
+// name of it), or the same name in the same directory while it is missing.
+// Files are told apart by inode, not by a spelling of their path, so a path
+// relative to a directory of any depth or permissions serves.
+bool holds(const HeldLock& lock, const Target& target)
+{
+    if (target.exists)
+        return same_inode(lock, target);
+    return lock.missingIn && name_part(lock.target) == name_part(target.path) &&
+           directory_key(target.path) == lock.missingIn;
+}
+
+// Where a held lock is looked for.
+enum class Match {
+    WhatTheNameLeadsTo, // to take a lock: only a hold on the file the name leads to now counts
+    OrTheSpelling,      // to release one: also the spelling it was taken with
+};
+
+// The lock of this process on what `path` leads to now. A lock taken through
+// `path` when it led to another file (a link repointed, a file renamed over
+// it) is not that file's lock: holding it must not let this process write a
+// file whose lock another process holds. Only a release finds it by the
+// spelling it was taken with.
+HeldLock* find_held(HeldLocks& held, const std::string& path, Match match)
 {
     Target target;
     if (resolve_target(path, target) == 0)
         for (HeldLock& lock : held.files)
-            if (lock.target == target.path || same_inode(lock, target))
+            if (holds(lock, target))
                 return &lock;
-    for (HeldLock& lock : held.files)
-        if (std::find(lock.spellings.begin(), lock.spellings.end(), path) != lock.spellings.end())
-            return &lock;
+    if (match == Match::OrTheSpelling)
+        for (auto lock = held.files.rbegin(); lock != held.files.rend(); ++lock)
+            if (std::find(lock->spellings.begin(), lock->spellings.end(), path) != lock->spellings.end())
+                return &*lock;
     return nullptr;
 }
 
@@ -277,39 +314,69 @@ std::string directory_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Links followed before a name counts as a loop, as the system counts them.
+constexpr int kMostLinksFollowed = 40;
+
 int resolve_target(const std::string& path, Target& target)
 {
     if (path.empty())
         return EINVAL;
-    int error = 0;
+    // The path is used as given (relative stays relative), so that a file
+    // that a plain open reaches is reached whatever the depth of the
+    // working directory or the permissions of the directories above it.
+    // Only a symbolic link in the last place is followed here, to the file
+    // that a rename must replace.
+    std::string name = path;
     struct stat info;
-    if (lstat(path.c_str(), &info) == 0) {
-        // realpath fails with ENOENT for a link whose target is missing and
-        // with ELOOP for a loop: neither is a file to write.
-        target = {canonical(path, error), true};
-        return error;
+    for (int links = 0; lstat(name.c_str(), &info) == 0; ++links) {
+        if (!S_ISLNK(info.st_mode)) {
+            target = {name, true};
+            return 0;
+        }
+        if (links == kMostLinksFollowed)
+            return ELOOP;
+        std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, '\0');
+        ssize_t length = readlink(name.c_str(), link.data(), link.size());
+        if (length < 0)
+            return errno;
+        link.resize(static_cast<size_t>(length));
+        if (link.empty())
+            return ENOENT;
+        name = link.front() == '/' || name.find('/') == std::string::npos ? link : directory_of(name) + "/" + link;
     }
     if (errno != ENOENT)
         return errno;
-    size_t slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..")
+    if (name != path)
+        return ENOENT; // a link whose target is missing is not a file to make
+    std::string_view last = name_part(path);
+    if (last.empty() || last == "." || last == "..")
         return EINVAL;
-    std::string directory = canonical(directory_of(path), error);
-    if (error != 0)
-        return error;
-    target = {(directory == "/" ? "" : directory) + "/" + name, false};
+    if (stat(directory_of(path).c_str(), &info) != 0)
+        return errno;
+    if (!S_ISDIR(info.st_mode))
+        return ENOTDIR;
+    target = {path, false};
     return 0;
 }
 
 std::string file_identity(const std::string& path)
 {
-    Target target;
-    if (resolve_target(path, target) == 0)
-        return target.path;
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
+    // One absolute spelling where there is one; a path that has none (a
+    // working directory too deep, a directory above it that cannot be
+    // searched) stands for itself.
+    int error = 0;
+    struct stat info;
+    std::string identity;
+    if (lstat(path.c_str(), &info) == 0) {
+        identity = canonical(path, error);
+    } else if (std::string directory = canonical(directory_of(path), error); error == 0) {
+        identity = (directory == "/" ? "" : directory) + "/" + std::string(name_part(path));
+    }
+    if (error == 0)
+        return identity;
+    std::error_code failure;
+    std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+    return failure ? path : absolute.lexically_normal().string();
 }
 
 int lock_for_update(const std::string& path, int waitMilliseconds)
@@ -317,7 +384,7 @@ int lock_for_update(const std::string& path, int waitMilliseconds)
     if (path.empty())
         return EINVAL;
     HeldLocks& held = held_locks();
-    if (HeldLock* lock = find_held(held, path)) {
+    if (HeldLock* lock = find_held(held, path, Match::WhatTheNameLeadsTo)) {
         ++lock->takings;
         if (std::find(lock->spellings.begin(), lock->spellings.end(), path) == lock->spellings.end())
             lock->spellings.push_back(path);
@@ -334,7 +401,7 @@ int lock_for_update(const std::string& path, int waitMilliseconds)
 int unlock_after_update(const std::string& path)
 {
     HeldLocks& held = held_locks();
-    HeldLock* lock = path.empty() ? nullptr : find_held(held, path);
+    HeldLock* lock = path.empty() ? nullptr : find_held(held, path, Match::OrTheSpelling);
     if (lock == nullptr)
         return EINVAL;
     if (--lock->takings > 0)
@@ -344,11 +411,16 @@ int unlock_after_update(const std::string& path)
     return 0;
 }
 
-bool adopt_replacement(const std::string& target, int descriptor)
+bool adopt_replacement(const std::string& target, const struct stat* replaced, int descriptor)
 {
     HeldLocks& held = held_locks();
-    auto lock = std::find_if(held.files.begin(), held.files.end(),
-                             [&](const HeldLock& candidate) { return candidate.target == target; });
+    // The lock of the file that was replaced (or of the missing file), not
+    // an older hold of this process on another file once at that name.
+    auto lock = std::find_if(held.files.begin(), held.files.end(), [&](const HeldLock& candidate) {
+        if (replaced != nullptr)
+            return candidate.descriptor >= 0 && candidate.inode == key_of(*replaced);
+        return holds(candidate, Target{target, false});
+    });
     struct stat info;
     if (lock == held.files.end() || fstat(descriptor, &info) != 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0)
         return false;

@@ -28,6 +28,8 @@
 #ifndef PREFBASE_FILES_UPDATE_LOCK_H
 #define PREFBASE_FILES_UPDATE_LOCK_H
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "prefbase/safe_file.h"
@@ -37,8 +39,9 @@ namespace prefbase::files {
 // How long a lock is waited for while another process holds it.
 inline constexpr int kLockWaitSeconds = SAFEFILE_LOCK_WAIT_SECONDS;
 
-// Where writing a path lands: the absolute name of the file (symbolic links
-// followed, the directory canonical), and whether it exists.
+// Where writing a path lands: the path of the file (as given, with a
+// symbolic link in the last place followed; relative when the path is), and
+// whether it exists.
 struct Target {
     std::string path;
     bool exists = false;
@@ -67,11 +70,12 @@ int lock_for_update(const std::string& path, int waitMilliseconds = kLockWaitSec
 int unlock_after_update(const std::string& path);
 
 // After the file `target` (a Target path) was replaced by renaming the file
-// open at `descriptor` over it, or created so: when this process holds the
-// lock of `target`, the lock moves to the new inode (locked through
+// open at `descriptor` over it (`replaced`: the old file's status, null when
+// it was missing), or created so: when this process holds the lock of that
+// file, the lock moves to the new inode (locked through
 // `descriptor`, which the lock then owns) and the old one is released; true
 // then. False when the lock is not held; the caller keeps the descriptor.
-bool adopt_replacement(const std::string& target, int descriptor);
+bool adopt_replacement(const std::string& target, const struct stat* replaced, int descriptor);
 
 // The update lock of a file for the life of the object.
 class UpdateLock {

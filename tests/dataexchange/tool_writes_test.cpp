@@ -5,14 +5,19 @@
 // no scratch copy.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -201,7 +206,7 @@ TEST(ToolWrites, InterruptsLeaveNoScratchFiles)
     fs::create_directory(temporary);
     fs::path table = scratch.path() / "big.def";
     std::string big;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 20000; ++i)
         big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
     write_file(table, big);
     setenv("TMPDIR", temporary.c_str(), 1);
@@ -221,6 +226,45 @@ TEST(ToolWrites, InterruptsLeaveNoScratchFiles)
 
 // A temporary directory that takes no scratch copy: the commands say so
 // and fail; a full device is not called an edit that would not read back.
+// Whether the tool's temporary file of a write is in `directory`.
+bool holds_temporary_file(const fs::path& directory)
+{
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.path().filename().string().starts_with(".prefbase-"))
+            return true;
+    return false;
+}
+
+// A signal that lands while the new copy of the file is being written
+// beside it ends the tool only once the copy is in place or gone.
+TEST(ToolWrites, ASignalWhileTheNewCopyIsWrittenLeavesNoCopyBehind)
+{
+    ScratchDirectory scratch;
+    fs::path table = scratch.path() / "big.def";
+    std::string big;
+    for (int i = 0; i < 20000; ++i)
+        big += "Key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        bool caught = false;
+        for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+            write_file(table, big);
+            pid_t tool = start_tool({"settings", "set", table.string(), "Key5", "new"}, scratch.path() / "run");
+            int status = 0;
+            while (waitpid(tool, &status, WNOHANG) == 0)
+                if (holds_temporary_file(scratch.path())) {
+                    kill(tool, signal);
+                    caught = true;
+                    waitpid(tool, &status, 0);
+                    break;
+                }
+            EXPECT_FALSE(holds_temporary_file(scratch.path()));
+            EXPECT_EQ(without_key5(read_file(table)), without_key5(big));
+        }
+        EXPECT_TRUE(caught) << "the signal never landed while the copy existed";
+    }
+}
+
 TEST(ToolWrites, NoScratchCopyIsReportedAsSuch)
 {
     ScratchDirectory scratch;
@@ -247,6 +291,168 @@ TEST(ToolWrites, NoScratchCopyIsReportedAsSuch)
         << err;
     EXPECT_EQ(err.find("would not read back"), std::string::npos) << err;
     EXPECT_EQ(read_file(table), "A = 1\n");
+}
+
+// Runs the tool in this process's working directory, its output thrown
+// away: its exit status.
+int tool_status_here(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), PREFBASE_TOOL);
+    std::vector<char*> argv;
+    for (std::string& word : arguments)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child > 0 ? exit_status(child) : -1;
+}
+
+// Two settings set runs on f.def in the working directory, making the file
+// and then changing it: 0 when both succeed and the file holds the change.
+int set_twice_here()
+{
+    if (tool_status_here({"settings", "set", "f.def", "K", "v"}) != 0)
+        return 1;
+    if (tool_status_here({"settings", "set", "f.def", "K", "w"}) != 0)
+        return 2;
+    return read_file("f.def") == "K = w\n" ? 0 : 3;
+}
+
+// Runs `action` in a child process: its exit status.
+int in_child_process(const std::function<int()>& action)
+{
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        _exit(action());
+    }
+    return exit_status(child);
+}
+
+// A file named relative to the working directory is written wherever a
+// plain open reaches it: below a directory too deep for an absolute name,
+// and below a directory the user may not search.
+TEST(ToolWrites, ARelativeNameServesWhereNoAbsoluteNameDoes)
+{
+    ScratchDirectory scratch;
+    EXPECT_EQ(in_child_process([&] {
+                  const std::string level(200, 'd');
+                  if (chdir(scratch.path().c_str()) != 0)
+                      return 90;
+                  for (int depth = 0; depth < 25; ++depth)
+                      if (mkdir(level.c_str(), 0700) != 0 || chdir(level.c_str()) != 0)
+                          return 91;
+                  int result = set_twice_here();
+                  unlink("f.def");
+                  for (int depth = 0; depth < 25; ++depth)
+                      if (chdir("..") != 0 || rmdir(level.c_str()) != 0)
+                          return 92;
+                  return result;
+              }),
+              0)
+        << "too deep";
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the tool as another user";
+    fs::create_directories(scratch.path() / "sec" / "pub");
+    chmod(scratch.path().c_str(), 0755);
+    chmod((scratch.path() / "sec" / "pub").c_str(), 0777);
+    chmod((scratch.path() / "sec").c_str(), 0700);
+    EXPECT_EQ(in_child_process([&] {
+                  if (chdir((scratch.path() / "sec" / "pub").c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                      setgid(65534) != 0 || setuid(65534) != 0)
+                      return 90;
+                  return set_twice_here();
+              }),
+              0)
+        << "below a directory the user may not search";
+}
+
+// A directory the user may write and search but not read: a change to a
+// file of theirs lands and succeeds (the directory cannot be flushed by
+// them, which is no failure); a new file is refused, saying why.
+TEST(ToolWrites, ADirectoryTheUserMayNotReadTakesChangesAndRefusesNewFilesPlainly)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the tool as another user";
+    ScratchDirectory scratch;
+    chmod(scratch.path().c_str(), 0755);
+    fs::path directory = scratch.path() / "wx";
+    fs::create_directory(directory);
+    write_file(directory / "e.def", "A = 1\n");
+    ASSERT_EQ(chown((directory / "e.def").c_str(), 65534, 65534), 0);
+    chmod(directory.c_str(), 0733);
+    fs::path output = scratch.path() / "out";
+    fs::create_directory(output);
+    chmod(output.c_str(), 0777);
+    auto as_nobody = [&](const std::vector<std::string>& arguments) {
+        return in_child_process([&] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                return 90;
+            return exit_status(start_tool(arguments, output / "run"));
+        });
+    };
+    EXPECT_EQ(as_nobody({"settings", "set", (directory / "e.def").string(), "K", "v"}), 0);
+    EXPECT_EQ(as_nobody({"settings", "set", (directory / "n.def").string(), "K", "v"}), 2);
+    std::string err = read_file(output / "run.err");
+    chmod(directory.c_str(), 0755);
+    EXPECT_EQ(read_file(directory / "e.def"), "A = 1\nK = v\n");
+    EXPECT_NE(err.find("must be readable to you"), std::string::npos) << err;
+    EXPECT_NE(err.find("no file was made"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(directory / "n.def"));
+}
+
+// What the tool says when it refuses: a wait that is no whole number of
+// seconds, a missing file whose lock is held (no file was made), a file it
+// cannot open for want of descriptors (why).
+TEST(ToolWrites, RefusalsSayWhyAndWhatBecameOfTheFile)
+{
+    ScratchDirectory scratch;
+    std::string existing = (scratch.path() / "e.def").string();
+    std::string missing = (scratch.path() / "m.def").string();
+    write_file(existing, "A = 1\n");
+    for (const char* wait : {"abc", "1.5", "-1", "86401"}) {
+        Outcome run = run_tool({"settings", "set", existing, "K", "v", "--wait", wait});
+        EXPECT_NE(run.status, 0) << wait;
+        EXPECT_NE(run.err.find("must be a whole number of seconds from 0 to 86400"), std::string::npos) << run.err;
+    }
+
+    ASSERT_EQ(SAFEFILE_lock(missing.c_str()), 0);
+    Outcome held = run_tool({"settings", "set", missing, "K", "v", "--wait", "0"});
+    EXPECT_EQ(SAFEFILE_unlock(missing.c_str()), 0);
+    EXPECT_EQ(held.status, 2);
+    EXPECT_NE(held.err.find("held by another process"), std::string::npos) << held.err;
+    EXPECT_NE(held.err.find("no file was made"), std::string::npos) << held.err;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+    GTEST_SKIP() << "a sanitizer's runtime needs descriptors of its own";
+#endif
+    // Standard input, output and error and the lock: no descriptor is left
+    // to open the file with.
+    fs::path output = scratch.path() / "out";
+    std::fflush(nullptr);
+    pid_t tool = fork();
+    if (tool == 0) {
+        int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        close_range(3, ~0U, 0);
+        rlimit four{4, 4};
+        setrlimit(RLIMIT_NOFILE, &four);
+        execl(PREFBASE_TOOL, PREFBASE_TOOL, "settings", "set", existing.c_str(), "K", "v", nullptr);
+        _exit(127);
+    }
+    EXPECT_EQ(exit_status(tool), 2);
+    std::string err = read_file(output);
+    EXPECT_NE(err.find("cannot read " + existing + ": Too many open files"), std::string::npos) << err;
+    EXPECT_EQ(read_file(existing), "A = 1\n");
 }
 
 } // namespace

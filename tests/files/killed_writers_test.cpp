@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "prefbase/dexui.h"
+#include "prefbase/files/system_calls.h"
 #include "prefbase/safe_file.h"
 #include "prefbase/trans_setting.h"
 #include "tests/dataexchange/settings_support.h"
@@ -84,6 +85,31 @@ TEST(KilledWriters, LeaveWholeFilesAndTheNextWriterRemovesTheirLeftovers)
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"plain.txt", "store.set", "table.def"}))
         << "the leftovers of the killed writers are gone";
     EXPECT_EQ(read_file(files.table), "Key =done\n");
+}
+
+// A write that ends the process once it has begun writing its temporary
+// file, as a kill would.
+ssize_t killed_while_writing(int, const void*, size_t) { _exit(0); }
+
+// A file with two hard links is written in place; its next writer still
+// removes what a killed writer left beside it.
+TEST(KilledWriters, AWriterInPlaceRemovesTheLeftoversToo)
+{
+    TempDir dir;
+    std::string file = dir.write("f.def", "A = 1\n");
+    std::fflush(nullptr);
+    pid_t writer = fork();
+    if (writer == 0) {
+        prefbase::files::system_calls().write = killed_while_writing;
+        SAFEFILE_write(file.c_str(), "A = 2\n", 6);
+        _exit(1);
+    }
+    ASSERT_EQ(prefbase::testing::exit_status_of(writer), 0);
+    ASSERT_EQ(names_in(dir.path()).size(), 2u) << "the killed writer left its temporary file";
+    ASSERT_EQ(link(file.c_str(), (dir.path() / "other.def").c_str()), 0);
+    ASSERT_EQ(SAFEFILE_write(file.c_str(), "A = 3\n", 6), 0);
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"f.def", "other.def"}));
+    EXPECT_EQ(read_file(dir.path() / "other.def"), "A = 3\n") << "written in place";
 }
 
 } // namespace

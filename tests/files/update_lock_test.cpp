@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 
 namespace {
 
+using prefbase::testing::exit_status_of;
 using prefbase::testing::in_child;
 using prefbase::testing::names_in;
 using prefbase::testing::TempDir;
@@ -152,6 +154,81 @@ TEST(UpdateLock, IsTheFilesWhateverNameReachesIt)
     EXPECT_EQ(SAFEFILE_write(longName.c_str(), "x\n", 2), 0);
     EXPECT_EQ(SAFEFILE_lock(longName.c_str()), 0);
     EXPECT_EQ(SAFEFILE_unlock(longName.c_str()), 0);
+}
+
+// Another process that holds the lock of `file` until it has written
+// `text` to it, `holdMilliseconds` after it took the lock. Returns once the
+// lock is held; the child is waited for with exit_status_of.
+pid_t hold_and_write_in_child(const std::string& file, const std::string& text, int holdMilliseconds)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        alarm(10);
+        if (SAFEFILE_lock_within(file.c_str(), 0) != 0)
+            _exit(1);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1)
+            _exit(2);
+        usleep(static_cast<useconds_t>(holdMilliseconds) * 1000);
+        _exit(SAFEFILE_write(file.c_str(), text.data(), text.size()) == 0 && SAFEFILE_unlock(file.c_str()) == 0 ? 0
+                                                                                                                : 3);
+    }
+    close(ready[1]);
+    char byte = 0;
+    bool held = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    return held ? child : -1;
+}
+
+// A process that holds the lock of what a name led to, and writes through
+// the name after it was made to lead to another file, meets the lock of
+// that other file: it waits for its holder, never writes under its lock.
+TEST(UpdateLock, AWriteThroughANameThatNowLeadsElsewhereTakesTheLockOfThatFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TempDir&)> make;     // makes "f.def"
+        std::function<void(TempDir&)> redirect; // makes "f.def" lead to "other.def"'s file
+        const char* otherFile;                  // the file the other process locks afterwards
+    };
+    const Case cases[] = {
+        {"a symbolic link repointed",
+         [](TempDir& dir) {
+             dir.write("first.def", "first\n");
+             std::filesystem::create_symlink("first.def", dir.path() / "f.def");
+         },
+         [](TempDir& dir) {
+             std::filesystem::remove(dir.path() / "f.def");
+             std::filesystem::create_symlink("other.def", dir.path() / "f.def");
+         },
+         "other.def"},
+        {"another file renamed over it", [](TempDir& dir) { dir.write("f.def", "first\n"); },
+         [](TempDir& dir) { std::filesystem::rename(dir.path() / "other.def", dir.path() / "f.def"); }, "f.def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make(dir);
+        dir.write("other.def", "other\n");
+        std::string name = (dir.path() / "f.def").string();
+        ASSERT_EQ(SAFEFILE_lock(name.c_str()), 0);
+        c.redirect(dir);
+        std::string other = (dir.path() / c.otherFile).string();
+        pid_t holder = hold_and_write_in_child(other, "holder\n", 300);
+        ASSERT_GT(holder, 0);
+        EXPECT_EQ(SAFEFILE_lock_within(name.c_str(), 0), EWOULDBLOCK) << "the hold is on the other file";
+        EXPECT_EQ(SAFEFILE_write(name.c_str(), "mine\n", 5), 0);
+        EXPECT_EQ(exit_status_of(holder), 0);
+        EXPECT_EQ(prefbase::testing::read_file(other), "mine\n") << "written after the holder's write, not before";
+        EXPECT_EQ(SAFEFILE_unlock(name.c_str()), 0) << "the hold taken through the name is released";
+        EXPECT_EQ(SAFEFILE_unlock(name.c_str()), EINVAL);
+        EXPECT_EQ(in_child([&] { return SAFEFILE_lock_within(name.c_str(), 0); }), 0);
+    }
 }
 
 TEST(UpdateLock, IsCountedInAProcessAndDroppedWithAProcessThatEnds)

@@ -319,6 +319,102 @@ TEST(WritersInTrouble, ATemporaryFileFailingWithNoSpaceLeavesTheFileWhole)
 // A forked child holds none of its parent's locks: its lock waits like any
 // other process's, its unlock of the parent's lock fails; and the parent's
 // release is a release although the child still has the descriptor.
+// Writes, locks and a store update through names relative to the working
+// directory: 0, or the number of the step that failed.
+int update_relative_names()
+{
+    const std::string first = "A = 1\n", second = "A = 2\n";
+    if (SAFEFILE_write("new.def", first.data(), first.size()) != 0)
+        return 1; // a missing file
+    if (SAFEFILE_write("new.def", second.data(), second.size()) != 0)
+        return 2; // an existing one
+    if (read_file("new.def") != second)
+        return 3;
+    if (SAFEFILE_lock("new.def") != 0 || SAFEFILE_lock("missing.def") != 0 || SAFEFILE_unlock("missing.def") != 0 ||
+        SAFEFILE_unlock("new.def") != 0)
+        return 4;
+    if (SAFEFILE_write("store.set", "", 0) != 0 || !store_update("store.set", "Key"))
+        return 5;
+    return read_file("store.set") == "Key=added\n" ? 0 : 6;
+}
+
+// A name relative to the working directory serves wherever a plain open of
+// it does: below a directory too deep for an absolute name, and below a
+// directory the writer may not search.
+TEST(WritersInTrouble, RelativeNamesServeWhereNoAbsoluteNameDoes)
+{
+    TempDir dir;
+    // Too deep: more than PATH_MAX characters from the root.
+    EXPECT_EQ(in_child(
+                  [&] {
+                      const std::string level(200, 'd');
+                      if (chdir(dir.path().c_str()) != 0)
+                          return 90;
+                      for (int depth = 0; depth < 25; ++depth)
+                          if (mkdir(level.c_str(), 0700) != 0 || chdir(level.c_str()) != 0)
+                              return 91;
+                      int result = update_relative_names();
+                      // Removed from the bottom up: no absolute name reaches it.
+                      unlink("new.def");
+                      unlink("store.set");
+                      for (int depth = 0; depth < 25; ++depth)
+                          if (chdir("..") != 0 || rmdir(level.c_str()) != 0)
+                              return 92;
+                      return result;
+                  },
+                  kAlarmSeconds),
+              0);
+
+    // Behind a directory closed to the writer, who works in an open one.
+    if (!running_as_root())
+        GTEST_SKIP() << "needs root to run the writer as another user";
+    std::filesystem::create_directories(dir.path() / "sec" / "pub");
+    chmod((dir.path() / "sec" / "pub").c_str(), 0777);
+    chmod((dir.path() / "sec").c_str(), 0700);
+    EXPECT_EQ(in_child(
+                  [&] {
+                      if (chdir((dir.path() / "sec" / "pub").c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                          setgid(65534) != 0 || setuid(65534) != 0)
+                          return 90;
+                      return update_relative_names();
+                  },
+                  kAlarmSeconds),
+              0);
+}
+
+// A directory the writer may search and write but not read: a write
+// cannot flush the directory there, which it takes as it takes a file
+// system that cannot flush a directory. A new file cannot be locked there
+// (its lock is taken on the directory, which must be opened for that): it
+// is refused with EACCES and nothing is made.
+TEST(WritersInTrouble, ADirectoryTheWriterMayNotReadTakesItsWrites)
+{
+    if (!running_as_root())
+        GTEST_SKIP() << "needs root to run the writer as another user";
+    TempDir dir;
+    chmod(dir.path().c_str(), 0755);
+    std::filesystem::create_directory(dir.path() / "wx");
+    std::string file = dir.write("wx/e.def", kOriginal);
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); // the writer's own: replaced by a rename
+    chmod((dir.path() / "wx").c_str(), 0733);
+    std::string fresh = (dir.path() / "wx" / "new.def").string();
+    std::optional<int> result = prefbase::testing::run_unprivileged([&] {
+        int state = -1;
+        std::string text = kOriginal + "Added=1\n";
+        if (SAFEFILE_write_reporting(file.c_str(), text.data(), text.size(), &state) != 0 ||
+            state != SAFEFILE_UNCHANGED)
+            return 1;
+        if (SAFEFILE_write(fresh.c_str(), "New=1\n", 6) != EACCES)
+            return 2;
+        return 0;
+    });
+    chmod((dir.path() / "wx").c_str(), 0755);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(read_file(file), kOriginal + "Added=1\n");
+    EXPECT_EQ(names_in(dir.path() / "wx"), std::set<std::string>{"e.def"});
+}
+
 TEST(WritersInTrouble, AForkedChildDoesNotInheritTheLock)
 {
     TempDir dir;

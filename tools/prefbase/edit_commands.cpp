@@ -117,9 +117,9 @@ int apply(const std::string& path, bool mayBeMissing, int waitSeconds,
         return kExitOk;
     }
     int state = SAFEFILE_UNCHANGED;
-    if (int error = SAFEFILE_write_reporting(path.c_str(), edit.text.data(), edit.text.size(), &state); error != 0) {
+    if (int error = write_holding_interrupts(path, edit.text, &state); error != 0) {
         std::fprintf(stderr, "prefbase: cannot write %s: %s; %s\n", path.c_str(), std::strerror(error),
-                     what_became_of_it(state));
+                     what_became_of_it(state, path));
         return kExitError;
     }
     show_change(path, edit);

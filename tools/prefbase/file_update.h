@@ -4,6 +4,8 @@
 #ifndef PREFBASE_TOOL_FILE_UPDATE_H
 #define PREFBASE_TOOL_FILE_UPDATE_H
 
+#include <signal.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -38,9 +40,30 @@ private:
     std::string path_;
 };
 
-// What became of a file whose write failed, for a message, from the state
-// SAFEFILE_write_reporting gives.
-const char* what_became_of_it(int state);
+// Holds back the interrupts (SIGINT, SIGTERM, SIGHUP, SIGQUIT) for the life
+// of the object; they take effect once it is gone. Held while a file of the
+// tool's (a scratch copy, the temporary file of a write) exists, so that no
+// way out of the tool but SIGKILL leaves one behind. Never held while the
+// tool waits for another process.
+class InterruptsHeld {
+public:
+    InterruptsHeld();
+    ~InterruptsHeld();
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+    sigset_t saved_{};
+};
+
+// SAFEFILE_write_reporting with the interrupts held back: the caller holds
+// the update lock, so it does not wait.
+int write_holding_interrupts(const std::string& path, const std::string& text, int* state);
+
+// What became of the file `path` whose write failed (or was refused), for
+// a message, from the state SAFEFILE_write_reporting gives: "no file was
+// made" when there was none and is none.
+const char* what_became_of_it(int state, const std::string& path);
 
 // Adds --wait SECONDS to a command that changes a file.
 void add_wait_option(CLI::App* command, int& seconds);

@@ -89,6 +89,7 @@ bool exists(const std::string& path)
 
 std::optional<std::string> file_text(const std::string& path)
 {
+    errno = 0;
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         return std::nullopt;
@@ -107,11 +108,6 @@ class ScratchFile {
 public:
     ScratchFile()
     {
-        sigset_t interrupts;
-        sigemptyset(&interrupts);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&interrupts, signal);
-        sigprocmask(SIG_BLOCK, &interrupts, &saved_);
         std::error_code error;
         std::string pattern = (std::filesystem::temp_directory_path(error) / "prefbase-settings-XXXXXX").string();
         if (error || mkdtemp(pattern.data()) == nullptr) {
@@ -126,7 +122,6 @@ public:
         std::error_code ignored;
         if (!directory_.empty())
             std::filesystem::remove_all(directory_, ignored);
-        sigprocmask(SIG_SETMASK, &saved_, nullptr);
     }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
@@ -148,7 +143,7 @@ public:
     }
 
 private:
-    sigset_t saved_{};
+    InterruptsHeld held_; // first made, last gone
     std::string directory_;
     std::string path_;
     int error_ = 0;
@@ -227,10 +222,10 @@ void report(const std::string& path, const std::string& key, const Edit& edit)
 int replace_file(const std::string& path, const std::string& text)
 {
     int state = SAFEFILE_UNCHANGED;
-    int error = SAFEFILE_write_reporting(path.c_str(), text.data(), text.size(), &state);
+    int error = write_holding_interrupts(path, text, &state);
     if (error == 0)
         return kExitOk;
-    return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state));
+    return fail("cannot write " + path + ": " + std::strerror(error) + "; " + what_became_of_it(state, path));
 }
 
 bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
@@ -371,9 +366,10 @@ int unchecked_or_refused(const std::optional<bool>& readsBack, const std::string
                          const std::string& path)
 {
     if (!readsBack)
-        return fail("cannot set " + key + " in " + path + ": " + why + "; the file is as it was");
+        return fail("cannot set " + key + " in " + path + ": " + why + "; " +
+                    what_became_of_it(SAFEFILE_UNCHANGED, path));
     return fail("cannot set " + key + " in " + path + " exactly: the edited line would not read back " +
-                "as that entry alone; the file is as it was");
+                "as that entry alone; " + what_became_of_it(SAFEFILE_UNCHANGED, path));
 }
 
 int set_in_settings_file(std::string path, const std::string& key, const std::string& value, int waitSeconds)
@@ -384,7 +380,9 @@ int set_in_settings_file(std::string path, const std::string& key, const std::st
     std::optional<std::string> old;
     if (exists(path)) {
         old = file_text(path);
-        if (!old || DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
+        if (!old)
+            return fail("cannot read " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+        if (DexUI_ReadSettingsFile(path.data(), kToolCode) != 0)
             return fail("cannot read " + path);
     }
     std::vector<Line> lines = lines_of(old.value_or(""));
