@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "prefbase/catalogue.h"
 #include "prefbase/engine/catalogue_internal.h"
@@ -193,6 +196,32 @@ void use_startup_files(Catalogue catalogue)
 {
     for (int i = 0; i < 7; ++i)
         setenv(kDefaultsVariables[i], startup_path(catalogue, i).c_str(), 1);
+}
+
+void use_undeclared_files(int names)
+{
+    std::string prefix = scratch_dir() + "/undeclared" + std::to_string(names) + "_";
+    if (!std::filesystem::exists(prefix + "6.dft")) {
+        // Names with no underscore, and names of a module that declares none
+        // of them, each set once; every tenth set again in a later file.
+        std::vector<std::string> lines;
+        for (int i = 0; i < names; ++i)
+            lines.push_back(i % 3 == 0 ? "Drafting_siteOnlySetting" + std::to_string(i)
+                                       : "siteSetting" + std::to_string(i));
+        std::mt19937 random(20261214);
+        std::shuffle(lines.begin(), lines.end(), random);
+        std::ofstream files[7];
+        for (int i = 0; i < 7; ++i)
+            files[i].open(prefix + std::to_string(i) + ".dft", std::ios::binary);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            size_t file = i * 7 / lines.size();
+            write_pair(files[file], lines[i], sample_value(random));
+            if (i % 10 == 0)
+                write_pair(files[std::min<size_t>(file + 1, 6)], lines[i], sample_value(random));
+        }
+    }
+    for (int i = 0; i < 7; ++i)
+        setenv(kDefaultsVariables[i], (prefix + std::to_string(i) + ".dft").c_str(), 1);
 }
 
 int declared_defaults(Catalogue catalogue)

@@ -36,6 +36,11 @@ void prepare_startup_files();
 // Points the seven environment variables at the files of `catalogue`.
 void use_startup_files(Catalogue catalogue);
 
+// Points the seven environment variables at files that set `names` names no
+// table declares (a tenth of them twice, in a later file), in shuffled
+// order; written on first use.
+void use_undeclared_files(int names);
+
 // How many defaults `catalogue` declares (known after prepare_startup_files).
 int declared_defaults(Catalogue catalogue);
 

@@ -104,6 +104,14 @@ void print_table(const RatioReporter& results)
         std::printf("(start-up over %.0f defaults against the Drafting module's %.0f)\n",
                     results.counter("startup/prefbase:defaults"), results.counter("startup/drafting_only:defaults"));
     }
+    if (results.has("startup/undeclared_100k") && results.has("startup/prefbase")) {
+        double ours = results.seconds("startup/undeclared_100k");
+        double full = results.seconds("startup/prefbase");
+        row("start-up with 100,000 undeclared names", format("%.0f ms", ours * 1e3),
+            format("declared %.0f ms", full * 1e3), ours / full, "< 1 s", ours < 1.0);
+        std::printf("(start-up with 100,000 names that no table declares, against start-up with every declared "
+                    "default set once)\n");
+    }
     if (results.has("query/prefbase") && results.has("query/map")) {
         double queries = results.counter("query/prefbase:queries");
         double ours = results.seconds("query/prefbase") / queries;

@@ -107,6 +107,17 @@ bool start_drafting_engine()
     return start_engine();
 }
 
+// Start-up over files that set 100,000 names no table declares (and no
+// declared default): what a site's own settings cost when they run into the
+// tens of thousands.
+constexpr int kUndeclaredNames = 100000;
+
+bool start_undeclared_engine()
+{
+    use_undeclared_files(kUndeclaredNames);
+    return start_engine();
+}
+
 void startup_prefbase(benchmark::State& state)
 {
     run_in_children(state, start_engine);
@@ -119,6 +130,15 @@ void startup_drafting(benchmark::State& state)
     state.counters["defaults"] = declared_defaults(Catalogue::DraftingOnly);
 }
 
+void startup_undeclared(benchmark::State& state)
+{
+    // Written here, not in each child.
+    use_undeclared_files(kUndeclaredNames);
+    use_startup_files(Catalogue::Full);
+    run_in_children(state, start_undeclared_engine);
+    state.counters["names"] = kUndeclaredNames;
+}
+
 } // namespace
 
 namespace prefbase::bench {
@@ -129,6 +149,11 @@ void register_startup_benchmarks()
                             benchmark::RegisterBenchmark("startup/map", startup_map),
                             benchmark::RegisterBenchmark("startup/drafting_only", startup_drafting)})
         benchmark->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+    // A few runs: each takes a good part of a second.
+    benchmark::RegisterBenchmark("startup/undeclared_100k", startup_undeclared)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace prefbase::bench

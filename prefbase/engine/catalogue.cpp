@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "prefbase/engine/catalogue_internal.h"
@@ -18,13 +19,14 @@ namespace {
 
 void build_new_tables(CD_module_s* module);
 void add_new_default(CD_module_s* module, const char* fullName, const char* text, int line);
+CD_definition_s* find_new(CD_module_s* module, const char* name);
 
 using namespace prefbase::modules;
 
 // clang-format off
 CD_module_s g_catalogue[kModuleCount + 1] = {
     // name          buildTables                 find            load          afterLoad            add              validate
-    {"New",         build_new_tables,          find_in_module, nullptr,      nullptr,             add_new_default, nullptr,          {}, {}},
+    {"New",         build_new_tables,          find_new,       nullptr,      nullptr,             add_new_default, nullptr,          {}, {}},
     {"DFM",         build_dfm_tables,          find_in_module, generic_load, nullptr,             nullptr,         generic_validate, {}, {}},
     {"QK",          build_qk_tables,           find_in_module, generic_load, qk_after_load,       nullptr,         generic_validate, {}, {}},
     {"Model",       build_model_tables,        find_in_module, generic_load, nullptr,             nullptr,         generic_validate, {}, {}},
@@ -50,12 +52,44 @@ CD_module_s g_catalogue[kModuleCount + 1] = {
 
 bool g_tablesBuilt = false;
 
+// The binary search of one sorted table (null or not): the first of equal
+// names, or null.
+CD_definition_s* search_table(CD_definition_s* table, int count, const char* name)
+{
+    if (table == nullptr)
+        return nullptr;
+    CD_definition_s* end = table + count;
+    CD_definition_s* hit = std::lower_bound(table, end, name, [](const CD_definition_s& entry, const char* key) {
+        return compare_names(entry.name, key) < 0;
+    });
+    return hit != end && compare_names(hit->name, name) == 0 ? hit : nullptr;
+}
+
 // ---- The New module ---------------------------------------------------------
-// Its first 50 undeclared names live in a static array; the rest in a heap
-// table that grows 50 entries at a time. Both stay sorted by name.
+// Its first 50 undeclared names live in a static array (table 0); the rest in
+// a heap table (table 1). Both are sorted by name whenever anyone outside a
+// load looks at them.
+//
+// A site may set tens of thousands of names that no table declares. Putting
+// each one in its sorted place moves every entry after it, which makes a
+// load quadratic in the number of names. So, while a load runs, names past
+// the first 50 are appended to an unsorted tail of table 1 that a hash index
+// finds; when the outermost load ends, the tail is sorted and merged into
+// the sorted entries before it, once. Names in New are unique (a name is
+// added only when no find knows it), so the order comes out the same as
+// inserting them one by one.
 constexpr int kNewStep = 50;
 CD_definition_s g_newStatic[kNewStep];
 int g_newHeapCapacity = 0;
+
+// Loads running (they nest: start-up loads seven files).
+int g_loadDepth = 0;
+// Table 1's entries before this one are sorted; those from it on are the
+// tail appended during the current load.
+int g_newSortedCount = 0;
+// The tail's names (the descriptors' own persistent copies) and their slots
+// in table 1. Slots, not pointers: growing the table moves its entries.
+std::unordered_map<std::string_view, int> g_newTail;
 
 void build_new_tables(CD_module_s* module)
 {
@@ -64,24 +98,79 @@ void build_new_tables(CD_module_s* module)
     module->tables[2] = nullptr;
     module->counts[0] = module->counts[1] = module->counts[2] = 0;
     g_newHeapCapacity = 0;
+    g_newSortedCount = 0;
+    g_newTail.clear();
     reset_definitions(g_newStatic, kNewStep);
 }
 
-// Makes room in the heap table for one more descriptor.
+// Makes room in the heap table for one more descriptor. The capacity
+// doubles (in steps of 50), so that growing costs as much as the entries
+// it holds, in all.
 void grow_new_heap(CD_module_s* module)
 {
     if (module->counts[1] < g_newHeapCapacity)
         return;
-    int capacity = g_newHeapCapacity + kNewStep;
+    int added = std::max(kNewStep, g_newHeapCapacity);
+    int capacity = g_newHeapCapacity + added;
     auto* table = static_cast<CD_definition_s*>(
-        SM_realloc_persistent(module->tables[1], sizeof(CD_definition_s) * capacity));
-    std::memset(table + g_newHeapCapacity, 0, sizeof(CD_definition_s) * kNewStep);
+        SM_realloc_persistent(module->tables[1], sizeof(CD_definition_s) * static_cast<size_t>(capacity)));
+    std::memset(static_cast<void*>(table + g_newHeapCapacity), 0, sizeof(CD_definition_s) * static_cast<size_t>(added));
     module->tables[1] = table;
     g_newHeapCapacity = capacity;
 }
 
+bool by_name(const CD_definition_s& left, const CD_definition_s& right)
+{
+    return compare_names(left.name, right.name) < 0;
+}
+
+// Sorts the tail of table 1 into place, leaving the whole table sorted.
+void settle_new_tail()
+{
+    CD_module_s& module = g_catalogue[kNewModule];
+    CD_definition_s* table = module.tables[1];
+    int count = module.counts[1];
+    if (table != nullptr && g_newSortedCount < count) {
+        std::sort(table + g_newSortedCount, table + count, by_name);
+        std::inplace_merge(table, table + g_newSortedCount, table + count, by_name);
+    }
+    g_newSortedCount = count;
+    std::unordered_map<std::string_view, int>().swap(g_newTail);
+}
+
+// The descriptor in the tail of table 1 named `name`, or null.
+CD_definition_s* find_in_new_tail(const CD_module_s& module, const char* name)
+{
+    if (g_newTail.empty())
+        return nullptr;
+    auto found = g_newTail.find(name ? name : "");
+    return found == g_newTail.end() ? nullptr : &module.tables[1][found->second];
+}
+
+// The descriptor for a new name, with its name and the fields of an
+// undeclared default; its value fields are reset.
+void init_new_default(CD_definition_s& entry, const char* persistentName)
+{
+    entry = CD_definition_s{};
+    entry.name = persistentName;
+    entry.defaultValue = "";
+    entry.type = QK_NONE;
+}
+
 void add_new_default(CD_module_s* module, const char* fullName, const char* text, int line)
 {
+    if (module->counts[0] >= kNewStep && g_loadDepth > 0) {
+        // During a load: append to the tail; the load's end sorts it in.
+        grow_new_heap(module);
+        int count = module->counts[1];
+        const char* name = SM_string_copy_persistent(fullName);
+        g_newTail.emplace(name, count);
+        CD_definition_s& entry = module->tables[1][count];
+        init_new_default(entry, name);
+        module->counts[1] = count + 1;
+        set_value(entry, text, line);
+        return;
+    }
     int slot = 0;
     if (module->counts[0] >= kNewStep) {
         slot = 1;
@@ -89,17 +178,29 @@ void add_new_default(CD_module_s* module, const char* fullName, const char* text
     }
     CD_definition_s* table = module->tables[slot];
     int count = module->counts[slot];
-    CD_definition_s* place = std::upper_bound(
-        table, table + count, fullName,
-        [](const char* key, const CD_definition_s& entry) { return compare_names(key, entry.name) < 0; });
-    std::memmove(place + 1, place, sizeof(CD_definition_s) * static_cast<size_t>(table + count - place));
-
-    *place = CD_definition_s{};
-    place->name = SM_string_copy_persistent(fullName);
-    place->defaultValue = "";
-    place->type = QK_NONE;
+    CD_definition_s* place =
+        std::upper_bound(table, table + count, fullName, [](const char* key, const CD_definition_s& entry) {
+            return compare_names(key, entry.name) < 0;
+        });
+    const char* name = SM_string_copy_persistent(fullName);
+    std::memmove(static_cast<void*>(place + 1), place,
+                 sizeof(CD_definition_s) * static_cast<size_t>(table + count - place));
+    init_new_default(*place, name);
     set_value(*place, text, line);
     module->counts[slot] = count + 1;
+    if (slot == 1)
+        g_newSortedCount = count + 1;
+}
+
+// New's find: the binary search of its sorted tables, then, during a load,
+// the index of the tail.
+CD_definition_s* find_new(CD_module_s* module, const char* name)
+{
+    if (CD_definition_s* found = search_table(module->tables[0], module->counts[0], name))
+        return found;
+    if (CD_definition_s* found = search_table(module->tables[1], g_newSortedCount, name))
+        return found;
+    return find_in_new_tail(*module, name);
 }
 
 } // namespace
@@ -140,17 +241,9 @@ namespace {
 // the name, and in it the first of equal names.
 CD_definition_s* search_tables(const CD_module_s* module, const char* name)
 {
-    for (int slot = 0; slot < 3; ++slot) {
-        CD_definition_s* table = module->tables[slot];
-        if (table == nullptr)
-            continue;
-        CD_definition_s* end = table + module->counts[slot];
-        CD_definition_s* hit = std::lower_bound(
-            table, end, name,
-            [](const CD_definition_s& entry, const char* key) { return compare_names(entry.name, key) < 0; });
-        if (hit != end && compare_names(hit->name, name) == 0)
+    for (int slot = 0; slot < 3; ++slot)
+        if (CD_definition_s* hit = search_table(module->tables[slot], module->counts[slot], name))
             return hit;
-    }
     return nullptr;
 }
 
@@ -584,6 +677,14 @@ CD_definition_s* persist_table(const CD_definition_s* composed, int count)
 }
 
 bool tables_built() { return g_tablesBuilt; }
+
+UndeclaredLoad::UndeclaredLoad() { ++g_loadDepth; }
+
+UndeclaredLoad::~UndeclaredLoad()
+{
+    if (--g_loadDepth == 0)
+        settle_new_tail();
+}
 
 } // namespace prefbase::engine
 

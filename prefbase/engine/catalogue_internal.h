@@ -28,6 +28,19 @@ Found find_c_default(std::string_view fullName);
 // The generic find of every module: binary search over its three tables.
 CD_definition_s* find_in_module(CD_module_s* module, const char* name);
 
+// Held while a load sets values from files: names that no table declares are
+// gathered unsorted in New while it lasts (its find still sees them) and
+// sorted into place when the outermost one ends, so that a load does not
+// cost the square of the names it adds. Nothing but the load's own updates
+// may walk New's tables meanwhile.
+class UndeclaredLoad {
+public:
+    UndeclaredLoad();
+    ~UndeclaredLoad();
+    UndeclaredLoad(const UndeclaredLoad&) = delete;
+    UndeclaredLoad& operator=(const UndeclaredLoad&) = delete;
+};
+
 // A module may declare a name more than once (one default serving several
 // features, each with its own target). The descriptors of the name that
 // `found` holds: the found one and those of the same name after it in its

@@ -76,6 +76,8 @@ void load_defaults_files()
 {
     CD_default_file_s* files = default_files();
     fill_paths(files);
+    // Undeclared names of all seven files are sorted into New once, at the end.
+    UndeclaredLoad load;
     for (int i = 0; i < CD_DEFAULT_FILE_COUNT; ++i) {
         CD_default_file_s& file = files[i];
         StartupFile startupFile(i);
@@ -150,6 +152,7 @@ PREFBASE_API int cdUIloadFile(char* path)
     if (stream == nullptr)
         return 0;
     ReadingSource source(path, -1);
+    UndeclaredLoad load;
     PairReader reader(stream);
     char* name = nullptr;
     char* value = nullptr;
@@ -171,8 +174,9 @@ PREFBASE_API void cdUIupdate(char* name, char* value, int line)
     Found found = find_c_default(name);
     if (found.definition == nullptr) {
         // A name that no table declares is kept in New, not rejected.
-        // Inserting it moves the entries of New, whose names and values
-        // the caller may have been handed: work on copies.
+        // Adding it may move the entries of New (inserting in name order,
+        // growing the table), whose names and values the caller may have
+        // been handed: work on copies.
         std::string nameCopy(name);
         std::string valueCopy(value ? value : "");
         CD_module_s& newModule = catalogue()[kNewModule];
