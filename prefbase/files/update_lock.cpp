@@ -168,6 +168,9 @@ int hold_directory(HeldLocks& held, const std::string& target, Clock::time_point
         ++hold->users;
         return 0;
     }
+    // Room first: once the directory is locked, nothing may fail before
+    // the hold is recorded, or the lock would outlive every record of it.
+    held.directories.reserve(held.directories.size() + 1);
     if (int error = wait_for_lock(descriptor, deadline); error != 0) {
         close(descriptor);
         return error;
@@ -239,8 +242,16 @@ int take_lock(HeldLocks& held, const std::string& path, Clock::time_point deadli
         if (int error = resolve_target(path, target); error != 0)
             return error;
         lock = HeldLock{target.path, {path}, 1, -1, {}, std::nullopt};
-        int error = lock_what_is_named(held, target, deadline, lock);
-        if (error == 0 && still_names(path, lock))
+        int error = 0;
+        bool named = false;
+        try {
+            error = lock_what_is_named(held, target, deadline, lock);
+            named = error == 0 && still_names(path, lock);
+        } catch (...) { // memory ran out while the lock was held
+            release(held, lock);
+            throw;
+        }
+        if (named)
             return 0;
         release(held, lock);
         if (error != 0 && error != kNameChanged)
@@ -292,6 +303,14 @@ enum class Match {
 // spelling it was taken with.
 HeldLock* find_held(HeldLocks& held, const std::string& path, Match match)
 {
+    // A release by a spelling the lock was taken with is found first, and
+    // without allocating, so that letting a lock go never fails for want
+    // of memory; the latest lock first, as a name may have led to another
+    // file each time it was locked.
+    if (match == Match::OrTheSpelling)
+        for (auto lock = held.files.rbegin(); lock != held.files.rend(); ++lock)
+            if (std::find(lock->spellings.begin(), lock->spellings.end(), path) != lock->spellings.end())
+                return &*lock;
     Target target;
     if (resolve_target(path, target) == 0)
         for (HeldLock& lock : held.files)
@@ -385,12 +404,15 @@ int lock_for_update(const std::string& path, int waitMilliseconds)
         return EINVAL;
     HeldLocks& held = held_locks();
     if (HeldLock* lock = find_held(held, path, Match::WhatTheNameLeadsTo)) {
-        ++lock->takings;
+        // The spelling is recorded before the taking is counted: running
+        // out of memory leaves the count as it was.
         if (std::find(lock->spellings.begin(), lock->spellings.end(), path) == lock->spellings.end())
             lock->spellings.push_back(path);
+        ++lock->takings;
         return 0;
     }
     auto deadline = Clock::now() + std::chrono::milliseconds(std::max(waitMilliseconds, 0));
+    held.files.reserve(held.files.size() + 1); // see hold_directory
     HeldLock lock;
     if (int error = take_lock(held, path, deadline, lock); error != 0)
         return error;

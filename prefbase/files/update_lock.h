@@ -86,6 +86,8 @@ public:
     }
     ~UpdateLock()
     {
+        // Released by the spelling it was taken with, which allocates
+        // nothing; a destructor must not throw.
         if (error_ == 0)
             unlock_after_update(path_);
     }
