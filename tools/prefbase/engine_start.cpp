@@ -39,8 +39,7 @@ std::string variable_value(const std::string& variable)
     return value ? value : "";
 }
 
-// The engine reads the paths from the variables, so the tool sets each
-// variable to the file it chose.
+// The file of each variable: DIR's standard file, or what the variable names.
 std::vector<DefaultsFile> choose_files(const SiteOptions& options)
 {
     require_named_directory(options);
@@ -55,7 +54,6 @@ std::vector<DefaultsFile> choose_files(const SiteOptions& options)
             file.path = (std::filesystem::path(options.directory) / kStandardFileNames[file.index]).string();
             file.source = "--defaults";
         }
-        setenv(file.variable.c_str(), file.path.c_str(), 1);
     }
     return files;
 }
@@ -159,7 +157,12 @@ std::vector<DefaultsFile> start_engine(const SiteOptions& options)
 {
     std::vector<DefaultsFile> files = choose_files(options);
     note_overrides(files);
-    int code = prefbase_initialize();
+    // The engine is started on the chosen paths themselves, not through the
+    // process's variables.
+    std::vector<const char*> paths;
+    for (const DefaultsFile& file : files)
+        paths.push_back(file.path.c_str());
+    int code = prefbase_start_with_files(paths.data());
     if (code == CDUI_ERROR_DEFAULTS_FILE)
         report_startup_failure(files);
     if (code != PREFBASE_OK)
