@@ -19,6 +19,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "file_update.h"
 #include "input_files.h"
 #include "prefbase/catalogue_view.h"
 #include "prefbase/safe_file.h"
@@ -154,24 +155,9 @@ Choice ask(bool hasFindings)
 
 // ---- Installing ------------------------------------------------------------------------
 
-class UpdateLock {
-public:
-    explicit UpdateLock(const std::string& path) : path_(path)
-    {
-        if (int error = SAFEFILE_lock(path.c_str()); error != 0)
-            throw std::runtime_error(path + ": cannot lock it for the update: " + std::strerror(error));
-    }
-    ~UpdateLock() { SAFEFILE_unlock(path_.c_str()); }
-    UpdateLock(const UpdateLock&) = delete;
-    UpdateLock& operator=(const UpdateLock&) = delete;
-
-private:
-    std::string path_;
-};
-
 int install(const std::string& path, const std::string& original, const std::string& copy)
 {
-    UpdateLock lock(path);
+    FileUpdateLock lock(path, kDefaultLockWaitSeconds);
     if (file_text_or_empty(path) != original) {
         std::fprintf(stderr,
                      "prefbase: %s changed while it was being edited; it is left as it is, and the edit is kept "
@@ -180,9 +166,10 @@ int install(const std::string& path, const std::string& original, const std::str
         return kExitError;
     }
     std::string edited = read_whole_file(copy);
-    if (int error = SAFEFILE_write(path.c_str(), edited.data(), edited.size()); error != 0) {
-        std::fprintf(stderr, "prefbase: cannot write %s: %s; the edit is kept at %s\n", path.c_str(),
-                     std::strerror(error), copy.c_str());
+    int state = SAFEFILE_UNCHANGED;
+    if (int error = write_holding_interrupts(path, edited, &state); error != 0) {
+        std::fprintf(stderr, "prefbase: cannot write %s: %s; %s; the edit is kept at %s\n", path.c_str(),
+                     std::strerror(error), what_became_of_it(state, path), copy.c_str());
         return kExitError;
     }
     std::remove(copy.c_str());
