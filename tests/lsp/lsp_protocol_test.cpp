@@ -298,7 +298,7 @@ TEST(LspDiagnostics, AFindingOnAValueCoversTheValueAsRead)
         {"a value split by a backslash", "Drafting_AEbold: th\\\nik", span(0, 17, 1, 2)},
         {"a value before a comment", "Drafting_crosshatchAngle: steep ! note\n", span(0, 26, 0, 31)},
         {"lines ended by CR LF", "Drafting_AEbold: thik\r\n", span(0, 17, 0, 21)},
-        {"lines ended by a lone CR", "Drafting_AEcolumns: 30\rDrafting_AEbold: thik\r", span(0, 20, 1, 21)},
+        {"lines ended by a lone CR", "Drafting_AEbold: thik\rDrafting_AEcolumns: 30\r", span(0, 17, 1, 22)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
