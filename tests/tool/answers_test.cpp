@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "prefbase/version.h"
 #include "tests/tool/tool_runner.h"
 
 namespace {
@@ -235,9 +236,12 @@ TEST(Describe, TellsTheLoadTargetAndNamesTheLibraryReadsByName)
     site.append("main.dft", "QK_plotterName: hp7475\n");
     Outcome target = run_tool({"describe", "Drafting_arrowSize_EU"});
     EXPECT_TRUE(contains(target.out, "load target: acom +184\n")) << target.out;
+    // The plotter name is read by the plot defaults of earlier releases,
+    // and by nothing in a library built without them.
     Outcome byName = run_tool({"describe", "QK_plotterName", "--defaults", site.directory()});
-    EXPECT_TRUE(contains(byName.out, "the library reads it by name")) << byName.out;
-    EXPECT_FALSE(contains(byName.out, "no part of the system reads it")) << byName.out;
+    bool readByName = PREFBASE_HAS_PLOT_DEFAULTS;
+    EXPECT_EQ(contains(byName.out, "the library reads it by name"), readByName) << byName.out;
+    EXPECT_EQ(contains(byName.out, "no part of the system reads it"), !readByName) << byName.out;
 }
 
 // ---- Smaller texts ---------------------------------------------------------------------------
