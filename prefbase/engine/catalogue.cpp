@@ -1,9 +1,9 @@
 // The catalogue of modules: building the tables, finding defaults by name,
 // and the New module that keeps what no table declares.
 #include <algorithm>
-#include <functional>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -84,6 +84,9 @@ int g_newHeapCapacity = 0;
 
 // Loads running (they nest: start-up loads seven files).
 int g_loadDepth = 0;
+// Counts the changes of New's entries, which move as names are added: an
+// answer kept from before may name one that moved or miss one added.
+unsigned g_newGeneration = 1;
 // Table 1's entries before this one are sorted; those from it on are the
 // tail appended during the current load.
 int g_newSortedCount = 0;
@@ -93,6 +96,7 @@ std::unordered_map<std::string_view, int> g_newTail;
 
 void build_new_tables(CD_module_s* module)
 {
+    ++g_newGeneration;
     module->tables[0] = g_newStatic;
     module->tables[1] = nullptr;
     module->tables[2] = nullptr;
@@ -127,6 +131,7 @@ bool by_name(const CD_definition_s& left, const CD_definition_s& right)
 // Sorts the tail of table 1 into place, leaving the whole table sorted.
 void settle_new_tail()
 {
+    ++g_newGeneration;
     CD_module_s& module = g_catalogue[kNewModule];
     CD_definition_s* table = module.tables[1];
     int count = module.counts[1];
@@ -159,6 +164,7 @@ void init_new_default(CD_definition_s& entry, const char* persistentName)
 
 void add_new_default(CD_module_s* module, const char* fullName, const char* text, int line)
 {
+    ++g_newGeneration;
     if (module->counts[0] >= kNewStep && g_loadDepth > 0) {
         // During a load: append to the tail; the load's end sorts it in.
         grow_new_heap(module);
@@ -247,233 +253,47 @@ CD_definition_s* search_tables(const CD_module_s* module, const char* name)
     return nullptr;
 }
 
-// ---- Name index -----------------------------------------------------------
-// Every query and every loaded pair looks a full name up, so the declared
-// modules share one hash index of their full names ("Module_name"), which
-// gives exactly what splitting the name at its first underscore, finding the
-// module and searching its tables gives. The full name is hashed in one
-// pass, without splitting it or finding the module first.
-//
-// A module's part of the index answers only while the module's tables are
-// the ones it was built from: a hit is checked against its module, a miss
-// against the module the name names, and a changed table pointer or count,
-// or any table installed or sorted since, rebuilds the index. New, whose
-// tables change with every undeclared name, is not indexed.
-class CatalogueIndex {
-public:
-    struct Hit {
-        CD_definition_s* definition = nullptr;
-        int module = -1;
-    };
-
-    // What a lookup tells of the module that the name names.
-    enum class Answer {
-        Holds,     // an indexed module: the hit, or no declared default
-        NoModule,  // no module of the catalogue
-        Unindexed, // a module that the caller searches without the index
-    };
-
-    // Looks up a full name in the declared modules.
-    Hit find(std::string_view fullName, Answer& answer)
-    {
-        answer = Answer::Holds;
-        if (!built_)
-            rebuild();
-        uint64_t hash = hash_of(fullName);
-        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.entry == kEmpty)
-                break;
-            if (slot.tag == tag_of(hash) && matches(slot.entry, fullName)) {
-                const Entry& entry = entries_[slot.entry];
-                if (current(entry.module))
-                    return {entry.definition, entry.module};
-                rebuild();
-                return find(fullName, answer);
-            }
-        }
-        // A miss holds only for the module that the name names, as it is now.
-        int module = module_of(fullName);
-        if (module < 0 || !indexed_[module]) {
-            answer = module < 0 ? Answer::NoModule : Answer::Unindexed;
-            return {.module = module};
-        }
-        if (!current(module)) {
-            rebuild();
-            return find(fullName, answer);
-        }
-        return {};
-    }
-
-    // Called whenever a table is sorted in place or installed.
-    static void tables_changed() { ++s_generation; }
-
-    // The catalogue position of the module whose name ends before the first
-    // underscore of `fullName`, or -1.
-    static int module_of(std::string_view fullName);
-
-private:
-    // The index is small, since start-up faults in every page of it: a slot
-    // is four bytes, the tag of the name's hash and the number of its entry.
-    struct Slot {
-        uint16_t tag = 0;
-        uint16_t entry = kEmpty;
-    };
-    struct Entry {
-        CD_definition_s* definition;
-        int32_t module;
-        uint32_t nameLength; // of the descriptor's name
-    };
-    static constexpr uint16_t kEmpty = UINT16_MAX;
-    static constexpr size_t kMostEntries = kEmpty;
-
-    // The hash's high bits; its low bits place the slot.
-    static uint16_t tag_of(uint64_t hash) { return static_cast<uint16_t>(hash >> 48); }
-
-    // Eight bytes at a time, each word multiplied on its own so that the
-    // products overlap: names are a few dozen characters long and every
-    // lookup hashes one. The last word overlaps the one before it.
-    static uint64_t hash_of(std::string_view name)
-    {
-        constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-        constexpr uint64_t kSeed = 0xD6E8FEB86659FD93ull;
-        const char* bytes = name.data();
-        size_t size = name.size();
-        uint64_t sum = size * kSeed;
-        if (size >= 8) {
-            uint64_t seed = kSeed;
-            for (size_t i = 0; i + 8 < size; i += 8, seed += kMultiplier)
-                sum += mix(word_at(bytes + i) ^ seed, kMultiplier);
-            sum += mix(word_at(bytes + size - 8) ^ seed, kMultiplier);
-        } else {
-            uint64_t tail = 0;
-            for (size_t i = 0; i < size; ++i)
-                tail |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-            sum += mix(tail ^ kSeed, kMultiplier);
-        }
-        return mix(sum, kSeed);
-    }
-
-    static uint64_t word_at(const char* bytes)
-    {
-        uint64_t word;
-        std::memcpy(&word, bytes, 8);
-        return word;
-    }
-
-    // The two halves of the 128-bit product folded together.
-    static uint64_t mix(uint64_t left, uint64_t right)
-    {
-        unsigned __int128 product = static_cast<unsigned __int128>(left) * right;
-        return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
-    }
-
-    // A null name compares as the empty text.
-    static const char* name_of(const CD_definition_s& definition)
-    {
-        return definition.name ? definition.name : "";
-    }
-
-    // The full name of an entry is its module's name, "_" and its
-    // descriptor's name.
-    bool matches(uint16_t number, std::string_view fullName) const
-    {
-        const Entry& entry = entries_[number];
-        size_t moduleLength = moduleLengths_[entry.module];
-        if (fullName.size() <= moduleLength || fullName[moduleLength] != '_' ||
-            std::memcmp(fullName.data(), g_catalogue[entry.module].name, moduleLength) != 0)
-            return false;
-        std::string_view rest = fullName.substr(moduleLength + 1);
-        return rest.size() == entry.nameLength && std::memcmp(name_of(*entry.definition), rest.data(), rest.size()) == 0;
-    }
-
-    bool current(int module) const
-    {
-        const CD_module_s& record = g_catalogue[module];
-        return generation_ == s_generation && std::equal(tables_[module], tables_[module] + 3, record.tables) &&
-               std::equal(counts_[module], counts_[module] + 3, record.counts);
-    }
-
-    // Which modules the index holds: the declared ones searched by the
-    // generic find, each under the first module of its name. A name with an
-    // underscore in it could never be the part before a full name's first
-    // underscore.
-    bool indexable(int module) const
-    {
-        const CD_module_s& record = g_catalogue[module];
-        if (module == kNewModule || record.find != find_in_module || record.name[0] == '\0' ||
-            std::strchr(record.name, '_') != nullptr)
-            return false;
-        return module_of(std::string(record.name) + "_") == module;
-    }
-
-    void rebuild()
-    {
-        generation_ = s_generation;
-        size_t total = 0;
-        for (int module = 0; module < kModuleCount; ++module) {
-            std::copy(g_catalogue[module].tables, g_catalogue[module].tables + 3, tables_[module]);
-            std::copy(g_catalogue[module].counts, g_catalogue[module].counts + 3, counts_[module]);
-            indexed_[module] = indexable(module);
-            moduleLengths_[module] = strnlen(g_catalogue[module].name, sizeof g_catalogue[module].name);
-            for (int slot = 0; indexed_[module] && slot < 3; ++slot)
-                total += g_catalogue[module].tables[slot] ? static_cast<size_t>(std::max(counts_[module][slot], 0)) : 0;
-        }
-        // At most half full: a miss (a unit fallback's first try, an
-        // unknown name) probes a few slots only.
-        size_t size = 8;
-        while (size < 2 * total)
-            size *= 2;
-        slots_.assign(size, Slot{});
-        mask_ = size - 1;
-        entries_.clear();
-        entries_.reserve(std::min(total, kMostEntries));
-        // In search order, keeping the first of equal names.
-        std::string fullName;
-        for (int module = 0; module < kModuleCount; ++module) {
-            fullName.assign(g_catalogue[module].name, moduleLengths_[module]).push_back('_');
-            for (int slot = 0; indexed_[module] && slot < 3; ++slot)
-                for (int i = 0; g_catalogue[module].tables[slot] && i < counts_[module][slot]; ++i) {
-                    CD_definition_s* definition = &g_catalogue[module].tables[slot][i];
-                    fullName.resize(moduleLengths_[module] + 1);
-                    fullName.append(name_of(*definition));
-                    insert(fullName, module, definition);
-                }
-        }
-        built_ = true;
-    }
-
-    void insert(std::string_view fullName, int module, CD_definition_s* definition)
-    {
-        uint64_t hash = hash_of(fullName);
-        size_t i = hash & mask_;
-        for (; slots_[i].entry != kEmpty; i = (i + 1) & mask_)
-            if (slots_[i].tag == tag_of(hash) && matches(slots_[i].entry, fullName))
-                return;
-        // Past the entries a slot can number, a module is left to the
-        // tables' search: a miss of it is not trusted.
-        if (entries_.size() >= kMostEntries) {
-            indexed_[module] = false;
-            return;
-        }
-        slots_[i] = {tag_of(hash), static_cast<uint16_t>(entries_.size())};
-        size_t nameLength = fullName.size() - moduleLengths_[module] - 1;
-        entries_.push_back({definition, module, static_cast<uint32_t>(nameLength)});
-    }
-
-    static inline unsigned s_generation = 1;
-    bool built_ = false;
-    unsigned generation_ = 0;
-    CD_definition_s* tables_[kModuleCount][3] = {};
-    int32_t counts_[kModuleCount][3] = {};
-    bool indexed_[kModuleCount] = {};
-    size_t moduleLengths_[kModuleCount] = {};
-    std::vector<Slot> slots_;
-    std::vector<Entry> entries_;
-    size_t mask_ = 0;
+// ---- Name indexes ---------------------------------------------------------
+// Every query and every loaded pair looks a full name up ("Module_name").
+// Each declared module's table comes with the index of its names, worked
+// out when the module's rows compile (name_index.h). An index answers only
+// while its module's tables are the ones it came with: the same table
+// pointers and counts, none installed into the module and its table not
+// sorted since. Otherwise, as for New and for tables that tests install,
+// the module's own find searches its tables.
+struct AttachedIndex {
+    std::span<const NameSlot> slots; // empty: the index no longer answers
+    TablesSnapshot tables;
 };
 
-CatalogueIndex g_index;
+AttachedIndex g_nameIndexes[kModuleCount];
+
+bool answers(const AttachedIndex& index, const CD_module_s& module)
+{
+    return !index.slots.empty() && module.find == find_in_module && index.tables.same_as(module);
+}
+
+// Counts the tables installed, sorted and given an index: an answer kept
+// from before may name descriptors of a table that is gone.
+unsigned g_catalogueEpoch = 1;
+
+// A table sorted in place may hold its names at other positions.
+void forget_indexes_of(const CD_definition_s* table)
+{
+    for (AttachedIndex& index : g_nameIndexes)
+        if (table != nullptr && index.tables.tables[0] == table)
+            index.slots = {};
+}
+
+// A module's declared default of that name, through its index.
+CD_definition_s* find_indexed(const AttachedIndex& index, std::string_view name)
+{
+    CD_definition_s* table = index.tables.tables[0];
+    int position = find_in_name_index(index.slots, name, [table](int at) {
+        return table[at].name ? table[at].name : ""; // a null name is the empty one
+    });
+    return position >= 0 ? &table[position] : nullptr;
+}
 
 } // namespace
 
@@ -575,11 +395,34 @@ size_t first_of(std::string_view text, char c)
     return found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
 }
 
+// A full name split at its first underscore: the catalogue position of the
+// module it names (-1 for none) and the name inside the module.
+struct SplitName {
+    int module = -1;
+    std::string_view name;
+};
 
-int CatalogueIndex::module_of(std::string_view fullName)
+SplitName split_name(std::string_view fullName)
 {
-    size_t underscore = first_of(fullName, '_');
-    return underscore < fullName.size() ? g_moduleTable.find(fullName.substr(0, underscore)) : -1;
+    // Module names are short: a loop finds the underscore sooner than memchr.
+    size_t underscore = 0;
+    while (underscore < fullName.size() && fullName[underscore] != '_')
+        ++underscore;
+    if (underscore == fullName.size())
+        return {};
+    return {g_moduleTable.find(fullName.substr(0, underscore)), fullName.substr(underscore + 1)};
+}
+
+// The module's default of that name: through its index while it answers,
+// else by the module's own find, which takes a terminated name.
+CD_definition_s* find_in_declared(int position, std::string_view name, FindBasis& basis)
+{
+    CD_module_s& module = g_catalogue[position];
+    if (position != kNewModule && answers(g_nameIndexes[position], module))
+        return find_indexed(g_nameIndexes[position], name);
+    basis.lasting = false; // tables searched without an index may change unseen
+    SearchKey key(name);
+    return module.find(&module, key.c_str());
 }
 
 } // namespace
@@ -594,25 +437,36 @@ Found find_default(std::string_view fullName)
 
 Found find_c_default(std::string_view fullName)
 {
-    CatalogueIndex::Answer answer = CatalogueIndex::Answer::Holds;
-    CatalogueIndex::Hit hit = g_index.find(fullName, answer);
-    if (hit.definition)
-        return {hit.definition, hit.module};
-    if (answer == CatalogueIndex::Answer::Unindexed) {
-        // Names are held whole, so the search key is a terminated copy of the rest.
-        CD_module_s& module = g_catalogue[hit.module];
-        SearchKey key(fullName.substr(std::strlen(module.name) + 1));
-        if (CD_definition_s* found = module.find(&module, key.c_str()))
-            return {found, hit.module};
+    FindBasis ignored;
+    return find_c_default(fullName, ignored);
+}
+
+Found find_c_default(std::string_view fullName, FindBasis& basis)
+{
+    basis.epoch = g_catalogueEpoch;
+    if (SplitName split = split_name(fullName); split.module >= 0) {
+        basis.module = split.module;
+        if (CD_definition_s* found = find_in_declared(split.module, split.name, basis))
+            return {found, split.module};
     }
     // A name without an underscore, or of no module, is New's if anyone's.
     CD_module_s& newModule = g_catalogue[kNewModule];
+    basis.newGeneration = g_newGeneration;
+    basis.newTables = TablesSnapshot(newModule);
     if (newModule.counts[0] == 0 && newModule.counts[1] == 0 && newModule.counts[2] == 0)
         return {}; // nothing undeclared was set
     SearchKey whole(fullName);
     if (CD_definition_s* found = newModule.find(&newModule, whole.c_str()))
         return {found, kNewModule};
     return {};
+}
+
+bool basis_holds(const FindBasis& basis)
+{
+    return basis.lasting && basis.epoch == g_catalogueEpoch &&
+           (basis.module < 0 || answers(g_nameIndexes[basis.module], g_catalogue[basis.module])) &&
+           (basis.newGeneration == 0 ||
+            (basis.newGeneration == g_newGeneration && basis.newTables.same_as(g_catalogue[kNewModule])));
 }
 
 std::span<CD_definition_s> same_named(const Found& found)
@@ -646,7 +500,8 @@ void reset_definitions(CD_definition_s* table, int count)
 
 void sort_definitions(CD_definition_s* table, int count)
 {
-    CatalogueIndex::tables_changed();
+    ++g_catalogueEpoch;
+    forget_indexes_of(table);
     auto byName = [](const CD_definition_s& left, const CD_definition_s& right) {
         return compare_names(left.name, right.name) < 0;
     };
@@ -664,9 +519,23 @@ void install_table(CD_module_s* module, int slot, CD_definition_s* table, int co
 
 void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, int count)
 {
-    CatalogueIndex::tables_changed();
+    ++g_catalogueEpoch;
+    if (int position = catalogue_position(module); position > kNewModule)
+        g_nameIndexes[position].slots = {};
+    forget_indexes_of(table);
     module->tables[slot] = table;
     module->counts[slot] = count;
+}
+
+void attach_name_index(CD_module_s* module, std::span<const NameSlot> index)
+{
+    int position = catalogue_position(module);
+    if (position <= kNewModule)
+        return; // New changes with every undeclared name; records of tests are not the catalogue's
+    ++g_catalogueEpoch;
+    AttachedIndex& attached = g_nameIndexes[position];
+    attached.slots = index;
+    attached.tables = TablesSnapshot(*module);
 }
 
 CD_definition_s* persist_table(const CD_definition_s* composed, int count)

@@ -3,6 +3,7 @@
 #define PREFBASE_ENGINE_CATALOGUE_INTERNAL_H
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -24,6 +25,42 @@ struct Found {
 Found find_default(std::string_view fullName);
 // The same for a name that holds no NUL byte (measured as a C text).
 Found find_c_default(std::string_view fullName);
+
+// A module's table pointers and counts as they were, to tell whether
+// anyone installed, replaced or shortened a table since.
+struct TablesSnapshot {
+    CD_definition_s* tables[3] = {};
+    int32_t counts[3] = {};
+
+    TablesSnapshot() = default;
+    explicit TablesSnapshot(const CD_module_s& module)
+        : tables{module.tables[0], module.tables[1], module.tables[2]}, counts{module.counts[0], module.counts[1],
+                                                                               module.counts[2]}
+    {
+    }
+    // Field by field: every lookup asks this, and a call to memcmp costs more.
+    bool same_as(const CD_module_s& module) const
+    {
+        return tables[0] == module.tables[0] && counts[0] == module.counts[0] && tables[1] == module.tables[1] &&
+               counts[1] == module.counts[1] && tables[2] == module.tables[2] && counts[2] == module.counts[2];
+    }
+};
+
+// What the answer of a find rests on, so that a caller may keep it: the
+// state of the catalogue's tables, the module whose index answered, New's
+// entries when New was asked, and whether a table that can change unseen
+// (one searched without an index) took part.
+struct FindBasis {
+    unsigned epoch = 0;
+    int module = -1;
+    unsigned newGeneration = 0; // 0: New was not asked
+    TablesSnapshot newTables;
+    bool lasting = true;
+};
+// find_c_default, adding to `basis` what the answer rests on.
+Found find_c_default(std::string_view fullName, FindBasis& basis);
+// Whether a find with that basis would answer the same now.
+bool basis_holds(const FindBasis& basis);
 
 // The generic find of every module: binary search over its three tables.
 CD_definition_s* find_in_module(CD_module_s* module, const char* name);

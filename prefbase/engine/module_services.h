@@ -5,9 +5,11 @@
 #ifndef PREFBASE_ENGINE_MODULE_SERVICES_H
 #define PREFBASE_ENGINE_MODULE_SERVICES_H
 
+#include <span>
 #include <string_view>
 
 #include "prefbase/catalogue.h"
+#include "prefbase/engine/name_index.h"
 
 namespace prefbase::engine {
 
@@ -22,6 +24,9 @@ void install_table(CD_module_s* module, int slot, CD_definition_s* table, int co
 // name order, with no value recorded. Start-up installs every table so,
 // without another pass over the descriptors.
 void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
+// Finds the module's names through `index` (of the names of its table 0,
+// which is its only table) for as long as its tables stay as they are now.
+void attach_name_index(CD_module_s* module, std::span<const NameSlot> index);
 
 // The position of a module record in the catalogue (0 for New), or -1 for a
 // record that is not one of the catalogue's (tests build such records).

@@ -10,6 +10,7 @@
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
 #include "prefbase/engine/engine_internal.h"
+#include "prefbase/engine/name_index.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
 #include "prefbase/platform/vessa.h"
@@ -207,19 +208,13 @@ void keep_query_answers(bool keep)
         kept = KeptValue{};
 }
 
-int typed_lookup(const char* fullName, int type, void* out) { return typed_lookup(std::string_view(fullName), type, out); }
+namespace {
 
-int typed_lookup(std::string_view fullName, int type, void* out)
+// The typed answer of the default found by `fullName` (terminated).
+int typed_answer(const Found& found, std::string_view fullName, int type, void* out)
 {
-    ensure_tables();
-    // Load options are always answered from the catalogue.
-    if (PMAN_is_enabled() && fullName.find("LoadOptions") == std::string_view::npos)
-        return preference_typed_read(fullName.data(), type, out);
-    Found found = find_c_default(fullName);
     if (MACH__checking_level >= 1 && found.module == kNewModule)
         ERROR_note("%s not defined in customer defaults tables\n", fullName.data());
-    if (found.definition == nullptr)
-        return CDUI_NOT_FOUND;
     CD_definition_s& definition = *found.definition;
     if (type == QK_NONE)
         return text_lookup(definition, static_cast<char*>(out));
@@ -239,6 +234,116 @@ int typed_lookup(std::string_view fullName, int type, void* out)
         return CDUI_NOT_FOUND;
     convert(definition, definition.defaultValue, out);
     return CDUI_BUILT_IN;
+}
+
+// The catalogue's answer to one exact full name (terminated), the tables
+// built.
+int catalogue_lookup(std::string_view fullName, int type, void* out)
+{
+    Found found = find_c_default(fullName);
+    return found.definition ? typed_answer(found, fullName, type, out) : CDUI_NOT_FOUND;
+}
+
+// ---- Resolved names ---------------------------------------------------------
+// A program asks the same few hundred names again and again, many of them
+// through a unit variant ("arrowSize" answered by "arrowSize_EU"). What a
+// name resolves to (the descriptor of each name tried, in the order tried)
+// is kept by the name's hash, so that a repeated query hashes and compares
+// the name once instead of splitting it, probing a module's index and
+// building its variants. A resolution is used only while the catalogue
+// answers as it did (basis_holds): tables installed, sorted, replaced or
+// changed by hand, or a name added to New, make it stale.
+
+// Which names a unit rule tries: the name, then "_EU", then "_MU"; or one
+// variant only.
+enum class Tries : int32_t { All, English, Metric };
+
+Tries tries_of(int unitRule)
+{
+    return unitRule == CDUI_UNITS_ENGLISH ? Tries::English : unitRule == CDUI_UNITS_METRIC ? Tries::Metric : Tries::All;
+}
+
+// Longer names are resolved each time.
+constexpr size_t kResolvedNameSize = 64;
+// Direct-mapped by the name's hash; a collision replaces the older one.
+constexpr size_t kResolvedSlots = 256;
+
+struct ResolvedName {
+    uint32_t length = 0;
+    Tries tries = Tries::All;
+    char name[kResolvedNameSize] = {}; // empty: the slot holds nothing
+    FindBasis basis;
+    Found found[3]; // for each name tried, in order
+
+    bool holds(const char* text, size_t textLength, Tries asked) const
+    {
+        return length == textLength && tries == asked && length != 0 && std::memcmp(name, text, length) == 0 &&
+               basis_holds(basis);
+    }
+};
+
+ResolvedName g_resolved[kResolvedSlots];
+
+ResolvedName& resolved_slot(const char* name, size_t length, Tries tries)
+{
+    uint64_t hash = NameHash::of({name, length}) + static_cast<uint64_t>(tries);
+    return g_resolved[hash % kResolvedSlots];
+}
+
+void resolve(ResolvedName& slot, const char* name, size_t length, Tries tries)
+{
+    slot = ResolvedName{};
+    UnitVariants variants(name);
+    if (tries == Tries::All) {
+        int rules[] = {CDUI_UNITS_NONE, CDUI_UNITS_ENGLISH, CDUI_UNITS_METRIC};
+        for (int i = 0; i < 3; ++i)
+            slot.found[i] = find_c_default(variants.with(rules[i]), slot.basis);
+    } else {
+        slot.found[0] =
+            find_c_default(variants.with(tries == Tries::English ? CDUI_UNITS_ENGLISH : CDUI_UNITS_METRIC), slot.basis);
+    }
+    std::memcpy(slot.name, name, length);
+    slot.length = static_cast<uint32_t>(length);
+    slot.tries = tries;
+}
+
+// The typed query without the preference manager, the tables built.
+int catalogue_query(const char* name, int type, int unitRule, void* out)
+{
+    size_t length = std::strlen(name);
+    Tries tries = tries_of(unitRule);
+    if (length == 0 || length >= kResolvedNameSize)
+        return lookup_with_unit_fallback(name, type, unitRule, out, catalogue_lookup);
+    ResolvedName& slot = resolved_slot(name, length, tries);
+    if (!slot.holds(name, length, tries))
+        resolve(slot, name, length, tries);
+    // New's entries, and tables searched without their index, are asked
+    // afresh each time: a notice about an undeclared name names the variant
+    // that the files set.
+    bool fromNew = std::ranges::any_of(slot.found, [](const Found& found) { return found.module == kNewModule; });
+    if (!slot.basis.lasting || fromNew)
+        return lookup_with_unit_fallback(name, type, unitRule, out, catalogue_lookup);
+    for (const Found& found : slot.found)
+        if (found.definition != nullptr)
+            if (int result = typed_answer(found, name, type, out))
+                return result;
+    return CDUI_NOT_FOUND;
+}
+
+} // namespace
+
+int typed_lookup(const char* fullName, int type, void* out)
+{
+    return typed_lookup(std::string_view(fullName), type, out);
+}
+
+int typed_lookup(std::string_view fullName, int type, void* out)
+{
+    ensure_tables();
+    // Load options are always answered from the catalogue.
+    if (PMAN_is_enabled() && fullName.find("LoadOptions") == std::string_view::npos)
+        return preference_typed_read(fullName.data(), type, out);
+    return catalogue_lookup(fullName, type, out);
 }
 
 int default_text(const char* name, int unitRule, std::string& out)
@@ -271,8 +376,12 @@ PREFBASE_API int cdUIgetDefault(char* name, QKUI_CD_t type, int unitRule, void* 
     if (name == nullptr || out == nullptr)
         return CDUI_NOT_FOUND;
     start_engine();
-    Lookup typed = typed_lookup;
-    return lookup_with_unit_fallback(name, type, unitRule, out, typed);
+    // Without the preference manager every try is the catalogue's: the
+    // manager and the tables are asked about once, not at every variant.
+    if (PMAN_is_enabled())
+        return lookup_with_unit_fallback(name, type, unitRule, out, typed_lookup);
+    ensure_tables();
+    return catalogue_query(name, type, unitRule, out);
 }
 
 PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out)
@@ -281,8 +390,8 @@ PREFBASE_API int cdUIgetDefaultByUnitRule(char* name, QKUI_CD_t type, void* out)
     if (unitRule != ACOM_UNITS_METRIC && unitRule != ACOM_UNITS_ENGLISH) {
         int units = 0;
         char initialUnits[] = "QK_initialUnits";
-        bool metric = cdUIgetDefault(initialUnits, QK_VALUE, CDUI_UNITS_NONE, &units) != 0 &&
-                      units == CDUI_UNITS_METRIC;
+        bool metric =
+            cdUIgetDefault(initialUnits, QK_VALUE, CDUI_UNITS_NONE, &units) != 0 && units == CDUI_UNITS_METRIC;
         unitRule = metric ? CDUI_UNITS_METRIC : CDUI_UNITS_ENGLISH;
     }
     return cdUIgetDefault(name, type, unitRule, out);

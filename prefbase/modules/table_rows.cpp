@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "prefbase/engine/module_services.h"
 #include "prefbase/platform/solra.h"
 
@@ -16,6 +19,23 @@ namespace {
 template <typename T> T* persistent_array(std::size_t count)
 {
     return count ? static_cast<T*>(SM_alloc_persistent(sizeof(T) * count)) : nullptr;
+}
+
+// Composing writes every page of a table that is still fresh memory: one
+// call faults in the whole pages of it, which costs less than a fault per
+// page. Only a hint; where the system cannot, each page faults as before.
+void prefault(void* block, std::size_t size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)block;
+    (void)size;
+#endif
 }
 
 std::size_t count_targets(std::span<const Row> rows, Target::Kind kind)
@@ -38,6 +58,7 @@ void table_row_error(const char*) { std::abort(); }
 CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_t> order)
 {
     auto* table = persistent_array<CD_definition_s>(rows.size());
+    prefault(table, sizeof(CD_definition_s) * rows.size());
     // Bit fields and texts are described by records that the descriptor
     // points to; each row gets its own, as the loaded table always had.
     auto* bitFields = persistent_array<CD_bitfield_target_s>(count_targets(rows, Target::Kind::Bits));
@@ -61,7 +82,7 @@ CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_
 }
 
 void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
-                      CD_definition_s*& composed)
+                      std::span<const engine::NameSlot> index, CD_definition_s*& composed)
 {
     // Composed in name order (a test holds the compiled order to the
     // engine's) and with no values, a new table is installed as it is; one
@@ -74,6 +95,7 @@ void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<
     }
     module->tables[1] = module->tables[2] = nullptr;
     module->counts[1] = module->counts[2] = 0;
+    engine::attach_name_index(module, index);
     if (int position = engine::catalogue_position(module); position >= 0) {
         g_declared[position] = rows;
         g_positions[position] = order;

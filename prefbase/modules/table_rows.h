@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "prefbase/catalogue.h"
+#include "prefbase/engine/module_services.h"
 #include "prefbase/modules/block_fields.h"
 
 namespace prefbase::modules {
@@ -257,16 +258,21 @@ template <std::size_t N> consteval std::array<uint16_t, N> name_order(const Row 
 CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_t> order);
 
 // Makes the rows the module's only table: composed on the first call into
-// `composed`, reset (and, were it out of order, sorted) at every call.
+// `composed`, reset (and, were it out of order, sorted) at every call, and
+// found through `index`, the index of its names in `order`.
 void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
-                      CD_definition_s*& composed);
+                      std::span<const engine::NameSlot> index, CD_definition_s*& composed);
 
-// The build step of a module whose catalogue is one table of rows.
+// The build step of a module whose catalogue is one table of rows. The
+// order of the table and the index of its names are worked out while the
+// rows compile.
 template <const auto& Rows> void install_rows(CD_module_s* module)
 {
     static constexpr auto kOrder = name_order(Rows);
+    static constexpr auto kIndex = engine::build_name_index<std::size(Rows)>(
+        [](std::size_t position) { return std::string_view(Rows[kOrder[position]].name); });
     static CD_definition_s* composed = nullptr;
-    install_composed(module, Rows, kOrder, composed);
+    install_composed(module, Rows, kOrder, kIndex, composed);
 }
 
 // The rows that the named module's table was built from, in declaration

@@ -7,9 +7,10 @@
 
 #include "prefbase/defaults.h"
 #include "prefbase/engine/catalogue_internal.h"
+#include "prefbase/engine/module_services.h"
+#include "prefbase/modules/qkmgr_block.h"
 #include "prefbase/platform/numora.h"
 #include "prefbase/platform/solra.h"
-#include "prefbase/modules/qkmgr_block.h"
 #include "tests/support/test_support.h"
 
 using prefbase::testing::TempDir;
@@ -21,18 +22,17 @@ class Query : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prefbase::testing::use_defaults_files(
-            dir_, {"Drafting_angularSuppressZeros: suppressAnyZeros\n"
-                   "Drafting_arrowSize_MU: 5\n"
-                   "Drafting_dimTextCharSize_EU: tall\n"
-                   "Drafting_textAngle: 0.5\n"
-                   "Drafting_hlColor: 17\n"
-                   "Drafting_TextFont_a: leroy\n"
-                   "Drafting_SFproductionList: \"turned part\" milled\n"
-                   "Custom_count: 42\n"
-                   "Custom_switch_WIN: 7\n"
-                   "Custom_width_EU: 3\n",
-                   "", "", "", "", "", ""});
+        prefbase::testing::use_defaults_files(dir_, {"Drafting_angularSuppressZeros: suppressAnyZeros\n"
+                                                     "Drafting_arrowSize_MU: 5\n"
+                                                     "Drafting_dimTextCharSize_EU: tall\n"
+                                                     "Drafting_textAngle: 0.5\n"
+                                                     "Drafting_hlColor: 17\n"
+                                                     "Drafting_TextFont_a: leroy\n"
+                                                     "Drafting_SFproductionList: \"turned part\" milled\n"
+                                                     "Custom_count: 42\n"
+                                                     "Custom_switch_WIN: 7\n"
+                                                     "Custom_width_EU: 3\n",
+                                                     "", "", "", "", "", ""});
         cd_ui_initialize();
     }
 
@@ -159,6 +159,65 @@ TEST_F(Query, PlatformAndPartUnitVariants)
     EXPECT_EQ(size, 0.125);
 }
 
+// A program asks the same names again and again; whatever a name resolved
+// to before, the next query answers from the catalogue as it is now.
+TEST_F(Query, RepeatedQueriesFollowTheCatalogueAsItChanges)
+{
+    double size = 0;
+    // Resolved through the unit fallback, then the name itself is set.
+    EXPECT_EQ(query("Drafting_arrowSize", QK_FREAL, 0, &size), -1);
+    EXPECT_EQ(size, 0.125);
+    cdUIupdate(const_cast<char*>("Drafting_arrowSize"), const_cast<char*>("7"), 3);
+    EXPECT_EQ(query("Drafting_arrowSize", QK_FREAL, 0, &size), 1);
+    EXPECT_EQ(size, 7.0);
+
+    // Unknown, then set.
+    int count = 0;
+    EXPECT_EQ(query("Custom_added", QK_FINTEGER, 0, &count), 0);
+    cdUIupdate(const_cast<char*>("Custom_added"), const_cast<char*>("5"), 4);
+    EXPECT_EQ(query("Custom_added", QK_FINTEGER, 0, &count), 1);
+    EXPECT_EQ(count, 5);
+
+    // A declared table shortened by hand and restored.
+    CD_module_s* drafting = prefbase::engine::module_named("Drafting");
+    int32_t declared = drafting->counts[0];
+    drafting->counts[0] = 0;
+    EXPECT_EQ(query("Drafting_arrowSize_MU", QK_FREAL, 0, &size), 0);
+    drafting->counts[0] = declared;
+    EXPECT_EQ(query("Drafting_arrowSize_MU", QK_FREAL, 0, &size), 1);
+    EXPECT_EQ(size, 5.0);
+
+    // A table installed, then replaced, shortened and removed by hand.
+    auto typed = [](const char* name, const char* builtIn) {
+        CD_definition_s definition{};
+        definition.name = name;
+        definition.defaultValue = builtIn;
+        definition.type = QK_FINTEGER;
+        return definition;
+    };
+    CD_module_s* gdt = prefbase::engine::module_named("Gdt");
+    CD_definition_s first[] = {typed("alpha", "1"), typed("beta", "2")};
+    CD_definition_s second[] = {typed("alpha", "10"), typed("beta", "20")};
+    prefbase::engine::install_table(gdt, 2, first, 2);
+    EXPECT_EQ(query("Gdt_beta", QK_FINTEGER, 0, &count), -1);
+    EXPECT_EQ(count, 2);
+    gdt->tables[2] = second;
+    EXPECT_EQ(query("Gdt_beta", QK_FINTEGER, 0, &count), -1);
+    EXPECT_EQ(count, 20);
+    gdt->counts[2] = 1; // only "alpha" stays
+    EXPECT_EQ(query("Gdt_beta", QK_FINTEGER, 0, &count), 0);
+    EXPECT_EQ(query("Gdt_alpha", QK_FINTEGER, 0, &count), -1);
+    EXPECT_EQ(count, 10);
+    gdt->tables[2] = nullptr;
+    gdt->counts[2] = 0;
+    EXPECT_EQ(query("Gdt_alpha", QK_FINTEGER, 0, &count), 0);
+
+    // The declared tables built again: the same answers as at first.
+    cd_ui_initialize();
+    EXPECT_EQ(query("Drafting_arrowSize_MU", QK_FREAL, 0, &size), 1);
+    EXPECT_EQ(size, 5.0);
+}
+
 TEST_F(Query, RecordedTriplesOverrideAndUnknownNamesAreKept)
 {
     char name[] = "Drafting_arrowSize_EU";
@@ -185,7 +244,7 @@ TEST(DataManagerTexts, SavedWithoutQuotesAndBoundedByTheirSlot)
     std::memset(slots.buffers[2], 'x', sizeof slots.buffers[2]); // fills the slot: no terminator
     slots.lengths[2] = 256;
     std::strcpy(slots.buffers[3], "left behind"); // an empty text leaves old characters
-    slots.lengths[4] = 1000;                        // a length past the slot reads the slot
+    slots.lengths[4] = 1000;                      // a length past the slot reads the slot
     std::memset(slots.buffers[4], 'y', sizeof slots.buffers[4]);
     slots.lengths[5] = -3;
     cdUIremoveQuotesAndSave();
