@@ -30,8 +30,8 @@ public:
             // machine wall time mostly measures the other processes. The
             // language server's latency is wall time, timed manually too.
             const std::string& function = run.run_name.function_name;
-            bool manual = function.rfind("startup/", 0) == 0 || function.rfind("lint/", 0) == 0 ||
-                          function.rfind("lsp/", 0) == 0;
+            bool manual =
+                function.rfind("startup/", 0) == 0 || function.rfind("lint/", 0) == 0 || function.rfind("lsp/", 0) == 0;
             double accumulated = manual ? run.real_accumulated_time : run.cpu_accumulated_time;
             double seconds = accumulated / static_cast<double>(run.iterations);
             const std::string& name = run.run_name.function_name;
@@ -58,6 +58,17 @@ private:
     std::set<std::string> medians_;
     std::map<std::string, double> counters_;
 };
+
+// The goals each measurement is held to.
+constexpr double kReaderOverInih = 1.5;    // times inih's throughput
+constexpr double kReaderOfFloor = 0.9;     // of the splitting floor's throughput
+constexpr double kStartupOfMap = 0.8;      // of reading the files into a map
+constexpr double kPerDefaultGrowth = 1.0;  // flat: all defaults cost no more each than one module's
+constexpr double kUndeclaredSeconds = 1.0; // 100,000 undeclared names
+constexpr double kQueriesOfMap = 0.6;      // of map lookups plus conversion
+constexpr double kStartupExtraKiB = 1536;  // peak resident memory that start-up adds
+constexpr double kLintSeconds = 1.0;       // lint of 2,000 names
+constexpr double kLspChangeSeconds = 0.05; // diagnostics after a change to a 5,000-line file
 
 void row(const char* measurement, const std::string& ours, const std::string& peer, double ratio, const char* goal,
          bool met)
@@ -86,21 +97,21 @@ void print_table(const RatioReporter& results)
         double inih = results.seconds("reader/inih");
         double floor = results.seconds("reader/floor");
         row("reader throughput", format("%.0f MB/s", megabytes / ours), format("inih %.0f MB/s", megabytes / inih),
-            inih / ours, ">= 1.5", inih / ours >= 1.5);
+            inih / ours, ">= 1.5", inih / ours >= kReaderOverInih);
         row("  (floor)", format("%.0f MB/s", megabytes / ours), format("floor %.0f MB/s", megabytes / floor),
-            floor / ours, ">= 0.6", floor / ours >= 0.6);
+            floor / ours, ">= 0.9", floor / ours >= kReaderOfFloor);
     }
     if (results.has("startup/prefbase") && results.has("startup/map")) {
         double ours = results.seconds("startup/prefbase");
         double map = results.seconds("startup/map");
-        row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 1",
-            ours / map <= 1);
+        row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 0.8",
+            ours / map <= kStartupOfMap);
     }
     if (results.has("startup/drafting_only") && results.has("startup/prefbase")) {
         double drafting = results.seconds("startup/drafting_only") / results.counter("startup/drafting_only:defaults");
         double full = results.seconds("startup/prefbase") / results.counter("startup/prefbase:defaults");
         row("start-up per default", format("full %.0f ns", full * 1e9), format("Drafting %.0f ns", drafting * 1e9),
-            full / drafting, "<= 1.25", full / drafting <= 1.25);
+            full / drafting, "<= 1", full / drafting <= kPerDefaultGrowth);
         std::printf("(start-up over %.0f defaults against the Drafting module's %.0f)\n",
                     results.counter("startup/prefbase:defaults"), results.counter("startup/drafting_only:defaults"));
     }
@@ -108,7 +119,7 @@ void print_table(const RatioReporter& results)
         double ours = results.seconds("startup/undeclared_100k");
         double full = results.seconds("startup/prefbase");
         row("start-up with 100,000 undeclared names", format("%.0f ms", ours * 1e3),
-            format("declared %.0f ms", full * 1e3), ours / full, "< 1 s", ours < 1.0);
+            format("declared %.0f ms", full * 1e3), ours / full, "< 1 s", ours < kUndeclaredSeconds);
         std::printf("(start-up with 100,000 names that no table declares, against start-up with every declared "
                     "default set once)\n");
     }
@@ -117,21 +128,21 @@ void print_table(const RatioReporter& results)
         double ours = results.seconds("query/prefbase") / queries;
         double map = results.seconds("query/map") / queries;
         row("typed queries", format("%.0f ns/query", ours * 1e9), format("map %.0f ns/query", map * 1e9), ours / map,
-            "<= 1", ours / map <= 1);
+            "<= 0.6", ours / map <= kQueriesOfMap);
     }
     double extra = results.counter("memory/startup:extra_KiB");
     if (extra >= 0) {
         double empty = results.counter("memory/startup:empty_KiB");
         double engine = results.counter("memory/startup:engine_KiB");
         row("peak RSS of start-up", format("%.0f KiB", engine), format("empty %.0f KiB", empty), engine / empty,
-            "+2 MB", extra <= 2 * 1024);
+            "+1.5 MB", extra <= kStartupExtraKiB);
         std::printf("(start-up adds %.0f KiB of peak resident memory)\n", extra);
     }
     if (results.has("lint/prefbase") && results.has("lint/all_pairs")) {
         double ours = results.seconds("lint/prefbase");
         double allPairs = results.seconds("lint/all_pairs");
         row("lint, 2000 names", format("%.0f ms", ours * 1e3), format("all pairs %.0f ms", allPairs * 1e3),
-            allPairs / ours, "< 1 s", ours < 1.0);
+            allPairs / ours, "< 1 s", ours < kLintSeconds);
         std::printf("(prefbase lint, the whole run, against every name compared with every declared name by full "
                     "edit distance, measured on 40 names: times faster)\n");
     }
@@ -139,7 +150,7 @@ void print_table(const RatioReporter& results)
         double ours = results.seconds("lsp/diagnostics");
         double validate = results.seconds("lsp/validate_run");
         row("lsp, 5000-line change", format("%.0f ms", ours * 1e3), format("validate %.0f ms", validate * 1e3),
-            ours / validate, "<= 50 ms", ours <= 0.050);
+            ours / validate, "<= 50 ms", ours <= kLspChangeSeconds);
         std::printf("(diagnostics published after a change to a 5,000-line file, wall time, against a run of "
                     "prefbase validate --strict over the same site)\n");
     }

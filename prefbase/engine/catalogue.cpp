@@ -263,6 +263,7 @@ CD_definition_s* search_tables(const CD_module_s* module, const char* name)
 // the module's own find searches its tables.
 struct AttachedIndex {
     std::span<const NameSlot> slots; // empty: the index no longer answers
+    std::span<const uint16_t> repeats;
     TablesSnapshot tables;
 };
 
@@ -283,6 +284,17 @@ void forget_indexes_of(const CD_definition_s* table)
     for (AttachedIndex& index : g_nameIndexes)
         if (table != nullptr && index.tables.tables[0] == table)
             index.slots = {};
+}
+
+// The descriptors from `first` (in the indexed table) that repeat its name,
+// known without comparing names: every loaded pair asks.
+std::span<CD_definition_s> repeated_in_index(const AttachedIndex& index, CD_definition_s* first)
+{
+    auto position = static_cast<uint16_t>(first - index.tables.tables[0]);
+    size_t count = 1;
+    while (std::binary_search(index.repeats.begin(), index.repeats.end(), position + count - 1))
+        ++count;
+    return {first, count};
 }
 
 // A module's declared default of that name, through its index.
@@ -475,6 +487,10 @@ std::span<CD_definition_s> same_named(const Found& found)
         return {};
     const CD_module_s& module = g_catalogue[found.module];
     std::less<const CD_definition_s*> before;
+    if (const AttachedIndex& index = g_nameIndexes[found.module];
+        found.module != kNewModule && answers(index, module) && !before(found.definition, module.tables[0]) &&
+        before(found.definition, module.tables[0] + module.counts[0]))
+        return repeated_in_index(index, found.definition);
     for (int slot = 0; slot < 3; ++slot) {
         CD_definition_s* table = module.tables[slot];
         CD_definition_s* end = table ? table + module.counts[slot] : nullptr;
@@ -527,14 +543,15 @@ void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, 
     module->counts[slot] = count;
 }
 
-void attach_name_index(CD_module_s* module, std::span<const NameSlot> index)
+void attach_name_index(CD_module_s* module, TableIndex index)
 {
     int position = catalogue_position(module);
     if (position <= kNewModule)
         return; // New changes with every undeclared name; records of tests are not the catalogue's
     ++g_catalogueEpoch;
     AttachedIndex& attached = g_nameIndexes[position];
-    attached.slots = index;
+    attached.slots = index.slots;
+    attached.repeats = index.repeats;
     attached.tables = TablesSnapshot(*module);
 }
 

@@ -24,9 +24,15 @@ void install_table(CD_module_s* module, int slot, CD_definition_s* table, int co
 // name order, with no value recorded. Start-up installs every table so,
 // without another pass over the descriptors.
 void install_fresh_table(CD_module_s* module, int slot, CD_definition_s* table, int count);
+// What is known of a module table's names when the table compiles: the
+// index of its names and the positions whose name the next one repeats.
+struct TableIndex {
+    std::span<const NameSlot> slots;
+    std::span<const uint16_t> repeats;
+};
 // Finds the module's names through `index` (of the names of its table 0,
 // which is its only table) for as long as its tables stay as they are now.
-void attach_name_index(CD_module_s* module, std::span<const NameSlot> index);
+void attach_name_index(CD_module_s* module, TableIndex index);
 
 // The position of a module record in the catalogue (0 for New), or -1 for a
 // record that is not one of the catalogue's (tests build such records).

@@ -116,6 +116,27 @@ template <size_t Names, typename NameAt> constexpr auto build_name_index(NameAt 
     return slots;
 }
 
+// A module may declare a name more than once. The positions of a sorted
+// table of Names names whose name the next position repeats, in ascending
+// order; Repeats is how many there are (count_repeats).
+template <size_t Names, typename NameAt> constexpr size_t count_repeats(NameAt nameAt)
+{
+    size_t repeats = 0;
+    for (size_t position = 0; position + 1 < Names; ++position)
+        repeats += nameAt(position) == nameAt(position + 1);
+    return repeats;
+}
+
+template <size_t Repeats, size_t Names, typename NameAt> constexpr auto repeated_positions(NameAt nameAt)
+{
+    std::array<uint16_t, Repeats> positions{};
+    size_t found = 0;
+    for (size_t position = 0; position + 1 < Names; ++position)
+        if (nameAt(position) == nameAt(position + 1))
+            positions[found++] = static_cast<uint16_t>(position);
+    return positions;
+}
+
 // The position of `name` (no NUL in it) in the table that `slots` indexes,
 // or -1. `nameAt` gives the terminated names the table holds now.
 template <typename NameAt> int find_in_name_index(std::span<const NameSlot> slots, std::string_view name, NameAt nameAt)

@@ -82,7 +82,7 @@ CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_
 }
 
 void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
-                      std::span<const engine::NameSlot> index, CD_definition_s*& composed)
+                      engine::TableIndex index, CD_definition_s*& composed)
 {
     // Composed in name order (a test holds the compiled order to the
     // engine's) and with no values, a new table is installed as it is; one

@@ -259,9 +259,9 @@ CD_definition_s* compose_rows(std::span<const Row> rows, std::span<const uint16_
 
 // Makes the rows the module's only table: composed on the first call into
 // `composed`, reset (and, were it out of order, sorted) at every call, and
-// found through `index`, the index of its names in `order`.
+// found through `index`, that of its names in `order`.
 void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<const uint16_t> order,
-                      std::span<const engine::NameSlot> index, CD_definition_s*& composed);
+                      engine::TableIndex index, CD_definition_s*& composed);
 
 // The build step of a module whose catalogue is one table of rows. The
 // order of the table and the index of its names are worked out while the
@@ -269,10 +269,12 @@ void install_composed(CD_module_s* module, std::span<const Row> rows, std::span<
 template <const auto& Rows> void install_rows(CD_module_s* module)
 {
     static constexpr auto kOrder = name_order(Rows);
-    static constexpr auto kIndex = engine::build_name_index<std::size(Rows)>(
-        [](std::size_t position) { return std::string_view(Rows[kOrder[position]].name); });
+    static constexpr auto kNameAt = [](std::size_t position) { return std::string_view(Rows[kOrder[position]].name); };
+    static constexpr auto kIndex = engine::build_name_index<std::size(Rows)>(kNameAt);
+    static constexpr auto kRepeats =
+        engine::repeated_positions<engine::count_repeats<std::size(Rows)>(kNameAt), std::size(Rows)>(kNameAt);
     static CD_definition_s* composed = nullptr;
-    install_composed(module, Rows, kOrder, kIndex, composed);
+    install_composed(module, Rows, kOrder, {kIndex, kRepeats}, composed);
 }
 
 // The rows that the named module's table was built from, in declaration
