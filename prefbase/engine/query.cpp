@@ -265,8 +265,11 @@ Tries tries_of(int unitRule)
 
 // Longer names are resolved each time.
 constexpr size_t kResolvedNameSize = 64;
-// Direct-mapped by the name's hash; a collision replaces the older one.
-constexpr size_t kResolvedSlots = 256;
+// Two ways for each hash, so that two names of one program that meet in a
+// set do not push each other out at every query; a third replaces the one
+// used less recently.
+constexpr size_t kResolvedSets = 256;
+constexpr size_t kResolvedWays = 2;
 
 struct ResolvedName {
     uint32_t length = 0;
@@ -282,17 +285,11 @@ struct ResolvedName {
     }
 };
 
-ResolvedName g_resolved[kResolvedSlots];
+ResolvedName g_resolved[kResolvedSets][kResolvedWays];
 
-ResolvedName& resolved_slot(const char* name, size_t length, Tries tries)
-{
-    uint64_t hash = NameHash::of({name, length}) + static_cast<uint64_t>(tries);
-    return g_resolved[hash % kResolvedSlots];
-}
-
+// Fills an empty slot with what the name resolves to now.
 void resolve(ResolvedName& slot, const char* name, size_t length, Tries tries)
 {
-    slot = ResolvedName{};
     UnitVariants variants(name);
     if (tries == Tries::All) {
         int rules[] = {CDUI_UNITS_NONE, CDUI_UNITS_ENGLISH, CDUI_UNITS_METRIC};
@@ -307,6 +304,22 @@ void resolve(ResolvedName& slot, const char* name, size_t length, Tries tries)
     slot.tries = tries;
 }
 
+// What the name resolves to: kept, or resolved now into the first way of
+// its set (the other moved along, so that the first way is the one used
+// last).
+const ResolvedName& resolution_of(const char* name, size_t length, Tries tries)
+{
+    uint64_t hash = NameHash::of({name, length}) + static_cast<uint64_t>(tries);
+    ResolvedName(&ways)[kResolvedWays] = g_resolved[hash % kResolvedSets];
+    for (const ResolvedName& way : ways)
+        if (way.holds(name, length, tries))
+            return way;
+    std::move_backward(ways, ways + kResolvedWays - 1, ways + kResolvedWays);
+    ways[0] = ResolvedName{};
+    resolve(ways[0], name, length, tries);
+    return ways[0];
+}
+
 // The typed query without the preference manager, the tables built.
 int catalogue_query(const char* name, int type, int unitRule, void* out)
 {
@@ -314,9 +327,7 @@ int catalogue_query(const char* name, int type, int unitRule, void* out)
     Tries tries = tries_of(unitRule);
     if (length == 0 || length >= kResolvedNameSize)
         return lookup_with_unit_fallback(name, type, unitRule, out, catalogue_lookup);
-    ResolvedName& slot = resolved_slot(name, length, tries);
-    if (!slot.holds(name, length, tries))
-        resolve(slot, name, length, tries);
+    const ResolvedName& slot = resolution_of(name, length, tries);
     // New's entries, and tables searched without their index, are asked
     // afresh each time: a notice about an undeclared name names the variant
     // that the files set.
