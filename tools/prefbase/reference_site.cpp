@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "html_text.h"
+#include "name_search.h"
 #include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool::reference {
@@ -352,7 +353,8 @@ void write_file(const std::filesystem::path& path, const std::string& text, std:
 // file system, where a page cannot fetch JSON). What the search of the pages looks in, per default: its name without
 // the module prefix, the built-in value, its keywords (a number into the shared list of keyword sets), the block and
 // offset it loads into, the value the files set when it reads differently from the built-in one, and flags (1: changed,
-// 2: with warnings) for the filters. A repeated declaration adds its place to the first one's.
+// 2: with warnings) for the filters. A repeated declaration adds its place to the first one's. Each module carries its
+// long name, and the index the words the search forgives ("w"), as prefbase search forgives them.
 
 struct IndexEntry {
     std::string name, builtIn;
@@ -463,6 +465,27 @@ std::string fonts_page(const Site& site)
     return html + page_end(false);
 }
 
+// The words the search forgives, from the tool's own tables: {"s": synonym
+// groups, "u": [unit suffix, words] pairs}.
+std::string search_words_script()
+{
+    auto list = [](const char* const* texts, std::size_t count) {
+        std::string script = "[";
+        for (std::size_t i = 0; i < count; ++i)
+            script += (i ? "," : "") + script_string(texts[i]);
+        return script + "]";
+    };
+    std::string script = "{\"s\":[";
+    std::vector<SynonymGroup> groups = synonym_groups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        script += (i ? "," : "") + list(groups[i].spellings, groups[i].count);
+    script += "],\"u\":[";
+    std::vector<UnitWords> units = unit_words();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        script += (i ? ",[" : "[") + script_string(units[i].suffix) + "," + list(units[i].words, units[i].count) + "]";
+    return script + "]}";
+}
+
 std::string search_index_script(const Site& site)
 {
     // Keyword sets are shared by many defaults: each is written once.
@@ -477,9 +500,12 @@ std::string search_index_script(const Site& site)
     std::string script = "window.PREFBASE_INDEX={\"k\":[";
     for (size_t i = 0; i < sets.size(); ++i)
         script += (i ? "," : "") + script_string(sets[i]);
-    script += "],\"m\":[";
+    script += "],\"w\":" + search_words_script() + ",\"m\":[";
     for (size_t m = 0; m < site.modules.size(); ++m) {
-        script += (m ? ",\n" : "\n") + std::string("{\"n\":") + script_string(site.modules[m].name) + ",\"e\":[";
+        script += (m ? ",\n" : "\n") + std::string("{\"n\":") + script_string(site.modules[m].name);
+        if (std::string longName = module_long_name(site.modules[m].name); !longName.empty())
+            script += ",\"l\":" + script_string(longName);
+        script += ",\"e\":[";
         for (size_t i = 0; i < modules[m].size(); ++i)
             script += (i ? ",\n" : "\n") + index_entry_script(modules[m][i]);
         script += "]}";
