@@ -431,9 +431,12 @@ std::string index_page(const Site& site)
         if (module.name != "New")
             declared += module.entries.size();
     html += "<p>" + std::to_string(declared) + " declared defaults in " + std::to_string(site.modules.size()) +
-            " modules. The search finds defaults in every module by name, value, keyword and block +offset, "
-            "every word anywhere in any case; the best names come first: the exact name, names that begin with "
-            "a word, names with it as a whole word, names that hold it, then the other matches. Press / to "
+            " modules. The search finds defaults in every module by name, value, keyword, block +offset and "
+            "the module's long name, every word anywhere in any case, also by a synonym (colour finds color) "
+            "or a unit word (metric finds the _MU variant); the best names come first: the exact name, names "
+            "that begin with a word, names with it as a whole word, names that hold it, then the other "
+            "matches. When no default matches every word, those that match the most are listed, marked "
+            "partial. Press / to "
             "search and Enter to open the first hit. On a module page it filters and ranks the rows by any text "
             "they show. <a class=\"carry\" href=\"fonts.html\">Line fonts</a> are drawn on their own page.</p>\n";
     html += files_list(site);

@@ -219,6 +219,24 @@ int run_search(const SearchOptions& options)
     return hits.empty() || hits.front().partial ? kExitWarnings : kExitOk;
 }
 
+// "colour/color, directory/dir/folder, ...", from the search's own table.
+std::string synonyms_text()
+{
+    std::vector<std::string> groups;
+    for (const SynonymGroup& group : synonym_groups())
+        groups.push_back(join({group.spellings, group.spellings + group.count}, "/"));
+    return join(groups, ", ");
+}
+
+// "metric, mm, ...: _MU; english, ...: _EU", from the search's own table.
+std::string unit_words_text()
+{
+    std::vector<std::string> units;
+    for (const UnitWords& unit : unit_words())
+        units.push_back(join({unit.words, unit.words + unit.count}, ", ") + ": " + unit.suffix);
+    return join(units, "; ");
+}
+
 } // namespace
 
 void add_search_command(CLI::App& app, int& status)
@@ -227,11 +245,10 @@ void add_search_command(CLI::App& app, int& status)
     auto limit = std::make_shared<std::size_t>(0);
     auto* command = app.add_subcommand(
         "search", "Find defaults by words in their names, modules (short or long name), keywords, built-in values "
-                  "and load targets (acom +184), in any case; every word must match, by itself or a synonym "
-                  "(colour/color, directory/dir/folder, hidden line/hl), and a unit word (metric, mm, english, "
-                  "inch, in) finds the _MU or _EU variant; the best names first. When no default matches every "
-                  "word, the defaults that match the most are shown, marked partial (exit 1: no default matches "
-                  "every word)");
+                  "and load targets (acom +184), in any case; every word must match, as typed or by a synonym (" +
+                      synonyms_text() + "), and a unit word finds the variant of its unit (" + unit_words_text() +
+                      "); the best names first. When no default matches every word, the defaults that match the "
+                      "most are shown, marked partial (exit 1: no default matches every word)");
     add_site_options(command, options->site);
     command->add_option("TEXT", options->text, "words to find")->required();
     // One module per --module, so that the words may follow it.
