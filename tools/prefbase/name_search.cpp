@@ -40,7 +40,7 @@ struct ModuleName {
 
 constexpr ModuleName kModuleNames[] = {
     {"DFM", "Design for Manufacturing"},
-    {"QK", "System-wide defaults"},
+    {"QK", "System-wide settings"},
     {"Model", "Modeling features"},
     {"Solids", "Solid modeling"},
     {"Sketch", "Sketcher"},
@@ -52,7 +52,7 @@ constexpr ModuleName kModuleNames[] = {
     {"LoadOptions", "Assembly load options"},
     {"SMD", "Sheet Metal Design"},
     {"QKMGR", "Data manager integration"},
-    {"CAE", "Simulation and analysis (CAE)"},
+    {"CAE", "Simulation (computer-aided engineering)"},
     {"DIE", "Stamping die design"},
     {"REPORT", "Report templates"},
     {"RPI", "Repair of degeneracies and non-manifolds"},

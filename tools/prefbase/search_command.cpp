@@ -103,8 +103,6 @@ void add_declared(Candidates& candidates, const std::vector<std::string>& module
         }
         std::string module = entry->module;
         SearchCandidate candidate{entry->full_name, module.size() + 1, {{"module", module}}};
-        if (std::string longName = module_long_name(module); !longName.empty())
-            candidate.fields.push_back({"module", longName});
         candidate.fields.push_back({"built-in value", entry->built_in});
         for (const CD_keyword_s* keyword = entry->keywords; keyword && keyword->keyword; ++keyword)
             candidate.fields.push_back({"keyword", keyword->keyword});
@@ -115,6 +113,10 @@ void add_declared(Candidates& candidates, const std::vector<std::string>& module
         candidates.search.push_back(std::move(candidate));
         candidates.shown.push_back({entry->full_name, module, type_name(entry->type), entry->built_in});
     }
+    // The module's long name is the last text searched, as on the pages.
+    for (std::size_t i = 0; i < candidates.search.size(); ++i)
+        if (std::string longName = module_long_name(candidates.shown[i].module); !longName.empty())
+            candidates.search[i].fields.push_back({"module", longName});
 }
 
 // "whole word", or for words found beside the name, where: "other text:
