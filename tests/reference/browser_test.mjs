@@ -460,6 +460,12 @@ async function run(browser) {
           `prefbase search "${words}" lists the index's hits in its order`,
           `${shown.length} shown, ${listed.length} listed; first difference at ${at}: ${shown[at]} / ${listed[at]}`);
   }
+  await page.clear();
+  await page.type("sheet metal");
+  const longName = await page.eval(`document.querySelector("#results li .why")?.textContent || ""`);
+  check(longName.includes("module Sheet Metal Design"), "the index finds a module by its long name and says so", longName);
+  await page.clear();
+  await page.type("hole zzz-nothing");
   const partial = await page.eval(`({count: document.getElementById("count").textContent,
     why: [...document.querySelectorAll("#results li")].map(li => li.querySelector(".why")?.textContent || "")})`);
   check(partial.count.startsWith("no default matches every word; ") && partial.why.length > 0 &&

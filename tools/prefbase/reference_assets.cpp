@@ -199,10 +199,12 @@ var FIELDS=["built-in value","keyword","loads into","set to","module"];
 function nameNode(a,name){var from=0;for(var at=1;at<name.length;at++)if(wordStart(name,at)){
 a.appendChild(document.createTextNode(name.slice(from,at)));a.appendChild(document.createElement("wbr"));from=at;}
 a.appendChild(document.createTextNode(name.slice(from)));}
-function matchedText(s,item){for(var i=0;i<s.words.length;i++){var w=s.words[i];if(nameTier(w,item))continue;
+// Where the first word (or its synonym) that the name lacks was found.
+function matchedText(s,item){for(var i=0;i<s.terms.length;i++){var texts=s.terms[i].w.concat(s.terms[i].s);
+for(var j=0;j<texts.length;j++){var w=texts[j];if(nameTier(w.replace(/ /g,""),item))break;
 for(var f=0;f<item.fields.length;f++){var text=item.fields[f];if(text.toLowerCase().indexOf(w)<0)continue;
-if(f===1)text=text.split(" ").filter(function(k){return k.toLowerCase().indexOf(w)>=0;})[0];
-return FIELDS[f]+" "+(text.length>80?text.slice(0,77)+"...":text);}}return "";}
+if(f===1)text=text.split(" ").filter(function(k){return k.toLowerCase().indexOf(w)>=0;})[0]||text;
+return FIELDS[f]+" "+(text.length>80?text.slice(0,77)+"...":text);}}}return "";}
 function results(s){var box=document.getElementById("results");box.textContent="";firstHit=null;
 if(!active(s)){count.textContent="";return;}
 var hits=search(indexItems(),s);count.textContent=hits.partial?"no default matches every word; "+hits.length+" match the most (partial)":

@@ -156,9 +156,9 @@ Json hit_json(const SearchHit& hit, const Found& found)
 {
     Json matched = Json::array();
     for (const WordMatch& match : hit.matches) {
-        bool found_nowhere = match.rank == Rank::NoMatch;
-        Json in = found_nowhere ? Json() : Json(match.field ? match.field->what : std::string("name"));
-        Json text = found_nowhere ? Json() : Json(match.field ? match.field->text : found.name);
+        bool nowhere = match.rank == Rank::NoMatch;
+        Json in = nowhere ? Json() : Json(match.field ? match.field->what : std::string("name"));
+        Json text = nowhere ? Json() : Json(match.field ? match.field->text : found.name);
         matched.push_back({{"word", match.word},
                            {"rank", rank_key(match.rank)},
                            {"in", in},
