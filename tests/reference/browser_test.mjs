@@ -445,18 +445,32 @@ async function run(browser) {
   check(keyword.some((text) => text.startsWith("Drafting_angularSuppressZeros") && text.includes("keyword suppressLeadingZeros")),
         "the search finds defaults by keyword and says where it matched", keyword.slice(0, 3).join(" | "));
 
-  // -- prefbase search ranks as the pages do: the same hits in the same order.
-  for (const words of ["Hole TIP", "arrow", "acom +184", "size 5.5", "zeros", "tip", "font def"]) {
+  // -- prefbase search ranks as the pages do: the same hits in the same order, wording forgiven alike
+  // (synonyms, phrases, unit words, module long names) and partial hits when no default matches every word.
+  // Only a library with the plot defaults of earlier releases reads the plotter's name.
+  const forgiving = ["arrow size metric", "sheet metal", "hidden line font", "plotter", "background colour", "part directory"];
+  for (const words of ["Hole TIP", "arrow", "acom +184", "size 5.5", "zeros", "tip", "font def", ...forgiving, "hole zzz-nothing"]) {
     await page.clear();
     await page.type(words);
     const shown = await page.eval(hitNames);
     const found = JSON.parse(report("search", ...words.split(" "), "--defaults", defaults, "--format", "json", "--limit", "200"));
     const listed = found.hits.map((hit) => hit.name);
     const at = listed.findIndex((name, i) => name !== shown[i]);
-    check(shown.length > 0 && JSON.stringify(shown) === JSON.stringify(listed),
+    check((shown.length > 0 || (words === "plotter" && found.total === 0)) && JSON.stringify(shown) === JSON.stringify(listed),
           `prefbase search "${words}" lists the index's hits in its order`,
           `${shown.length} shown, ${listed.length} listed; first difference at ${at}: ${shown[at]} / ${listed[at]}`);
   }
+  await page.clear();
+  await page.type("sheet metal");
+  const longName = await page.eval(`document.querySelector("#results li .why")?.textContent || ""`);
+  check(longName.includes("module Sheet Metal Design"), "the index finds a module by its long name and says so", longName);
+  await page.clear();
+  await page.type("hole zzz-nothing");
+  const partial = await page.eval(`({count: document.getElementById("count").textContent,
+    why: [...document.querySelectorAll("#results li")].map(li => li.querySelector(".why")?.textContent || "")})`);
+  check(partial.count.startsWith("no default matches every word; ") && partial.why.length > 0 &&
+        partial.why.every((why) => why.includes("partial, without zzz-nothing")),
+        "the index marks partial hits and says no default matches every word", `${partial.count}; ${partial.why.slice(0, 2).join(" | ")}`);
 
   // -- The filters: changed, with warnings, both, with words; carried to the module pages.
   await page.go(path.join(site, "index.html"));

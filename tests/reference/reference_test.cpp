@@ -12,6 +12,7 @@
 #include "prefbase/blocks.h"
 #include "prefbase/linefont.h"
 #include "prefbase/platform/numora.h"
+#include "prefbase/version.h"
 #include "tests/support/test_support.h"
 #include "tools/prefbase/engine_tool.h"
 #include "tools/prefbase/html_text.h"
@@ -151,7 +152,15 @@ TEST(ReferenceModel, EntriesShowKeywordsBoundsAndTwins)
     Site site = collect_site(nullptr);
     ASSERT_EQ(site.modules.size(), 20u);
     EXPECT_EQ(site.modules.front().name, "New");
-    EXPECT_TRUE(site.modules.front().entries.empty());
+    // Without files, New holds only the names the library reads by name, so
+    // that the search finds them.
+    std::vector<std::string> newNames;
+    for (const reference::Entry& entry : site.modules.front().entries)
+        newNames.push_back(entry.fullName);
+    std::vector<std::string> readByName;
+    if (PREFBASE_HAS_PLOT_DEFAULTS)
+        readByName = {"QK_plotNodeName", "QK_plotterName"};
+    EXPECT_EQ(newNames, readByName);
 
     const reference::Entry* size = find_entry(site, "Drafting_arrowSize_EU");
     ASSERT_NE(size, nullptr);
@@ -318,9 +327,17 @@ TEST(ReferenceSite, WritesEveryPageAndAnIndexOfEveryName)
             if (std::find(names.begin(), names.end(), entry.fullName) == names.end())
                 names.push_back(entry.fullName);
         for (const nlohmann::json& entry : index["m"][m]["e"])
-            indexed.push_back(module.name + "_" + entry[0].get<std::string>());
+            indexed.push_back((module.name == "New" ? "" : module.name + "_") + entry[0].get<std::string>());
         EXPECT_EQ(indexed, names) << module.name;
     }
+    // The words the search forgives come from the tool's tables, and each
+    // module but New has its long name.
+    EXPECT_EQ(index["w"]["s"][0], nlohmann::json::parse(R"(["colour","color"])"));
+    EXPECT_EQ(index["w"]["u"][0][0], "_MU");
+    for (size_t m = 0; m < site.modules.size(); ++m)
+        EXPECT_EQ(index["m"][m].contains("l"), site.modules[m].name != "New") << site.modules[m].name;
+    EXPECT_EQ(index["m"][12]["n"], "SMD");
+    EXPECT_EQ(index["m"][12]["l"], "Sheet Metal Design");
     EXPECT_EQ(index_entry(index, "Drafting", "arrowSize_EU"),
               nlohmann::json::parse(R"(["arrowSize_EU","0.125",-1,"acom +184"])"));
     nlohmann::json zeros = index_entry(index, "Drafting", "angularSuppressZeros");

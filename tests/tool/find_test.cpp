@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "prefbase/version.h"
 #include "tests/tool/tool_runner.h"
 #include "tools/prefbase/name_search.h"
 
@@ -28,11 +29,13 @@ SearchCandidate declared(const std::string& module, const std::string& name,
     return {module + "_" + name, module.size() + 1, std::move(fields)};
 }
 
+// The hits that match every word, best first.
 std::vector<std::string> ranked(const std::vector<SearchCandidate>& candidates, const std::string& query)
 {
     std::vector<std::string> names;
     for (const auto& hit : prefbase::tool::search_candidates(candidates, prefbase::tool::query_words({query})))
-        names.push_back(candidates[hit.candidate].name);
+        if (!hit.partial)
+            names.push_back(candidates[hit.candidate].name);
     return names;
 }
 
@@ -107,6 +110,77 @@ TEST(SearchRanking, NamesBreakIntoWordsAtUnderscoresAndCapitalsAfterSmallLetters
             << c.name << " " << c.word;
 }
 
+TEST(SearchRanking, SynonymsPhrasesAndUnitWordsFindTheNamesOtherSpellings)
+{
+    const std::vector<SearchCandidate> candidates = {
+        declared("Drafting", "lineFont"),
+        declared("Drafting", "hlFont"),
+        declared("Drafting", "arrowSize_EU"),
+        declared("Drafting", "arrowSize_MU"),
+        declared("QK", "drawingBackgroundColor"),
+        declared("QK", "initialPartDir_UNX"),
+        declared("QK", "partColour", {{"keyword", "dashed"}}),
+        declared("SMD", "Gauge", {{"module", "Sheet Metal Design"}}),
+    };
+    struct Case {
+        std::string query;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"background colour", {"QK_drawingBackgroundColor"}},
+        {"Part Folder", {"QK_initialPartDir_UNX"}},
+        {"part directory", {"QK_initialPartDir_UNX"}},
+        {"hidden line font", {"Drafting_hlFont"}},
+        {"font hidden line", {"Drafting_hlFont"}},
+        {"hidden font line", {}}, // a phrase only in its order
+        {"arrow size metric", {"Drafting_arrowSize_MU"}},
+        {"arrow mm", {"Drafting_arrowSize_MU"}},
+        {"arrow size inch", {"Drafting_arrowSize_EU"}},
+        {"ARROW ENGLISH", {"Drafting_arrowSize_EU"}},
+        {"sheet metal", {"SMD_Gauge"}},
+        // A word finds its own spelling and its synonyms alike.
+        {"colour", {"QK_partColour", "QK_drawingBackgroundColor"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ranked(candidates, c.query), c.expected) << c.query;
+}
+
+TEST(SearchRanking, WithoutAFullMatchTheCandidatesMatchingTheMostWordsArePartialHits)
+{
+    const std::vector<SearchCandidate> candidates = {
+        declared("Model", "HoleTipAngle"),
+        declared("Model", "HoleDepth"),
+        declared("SMD", "FlangeAngle"),
+    };
+    struct Case {
+        std::string query;
+        std::vector<std::string> names;
+        bool partial;
+        std::vector<Rank> ranks; // of the first hit, word by word
+    };
+    const std::vector<Case> cases = {
+        {"hole angle", {"Model_HoleTipAngle"}, false, {Rank::Prefix, Rank::WholeWord}},
+        {"hole tip nowhere", {"Model_HoleTipAngle"}, true, {Rank::Prefix, Rank::WholeWord, Rank::NoMatch}},
+        {"nowhere hole", {"Model_HoleDepth", "Model_HoleTipAngle"}, true, {Rank::NoMatch, Rank::Prefix}},
+        {"nowhere", {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        auto hits = prefbase::tool::search_candidates(candidates, prefbase::tool::query_words({c.query}));
+        std::vector<std::string> names;
+        for (const auto& hit : hits) {
+            names.push_back(candidates[hit.candidate].name);
+            EXPECT_EQ(hit.partial, c.partial) << c.query;
+        }
+        EXPECT_EQ(names, c.names) << c.query;
+        if (hits.empty())
+            continue;
+        std::vector<Rank> ranks;
+        for (const auto& match : hits[0].matches)
+            ranks.push_back(match.rank);
+        EXPECT_EQ(ranks, c.ranks) << c.query;
+    }
+}
+
 // ---- search ------------------------------------------------------------------------
 
 TEST(SearchCommand, RanksFiltersAndExitsAsGrepDoes)
@@ -126,7 +200,8 @@ TEST(SearchCommand, RanksFiltersAndExitsAsGrepDoes)
         {{"--module", "DRAFTING", "arrowsize"}, 0, "Drafting_arrowSize_EU\t", "Drafting_"},
         {{"--module", "smd", "--module", "model", "hole", "tip"}, 0, "Model_HoleTipAngle\t", ""},
         {{"zzz-nothing"}, 1, "", ""},
-        {{"hole", "zzz-nothing"}, 1, "", ""},
+        // No default matches every word: those that match the most, marked.
+        {{"hole", "zzz-nothing"}, 1, "SMD_HoleType\tQK Value\tpunch\tpartial, without zzz-nothing: prefix", ""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"search"};
@@ -144,6 +219,48 @@ TEST(SearchCommand, RanksFiltersAndExitsAsGrepDoes)
         for (const std::string& line : lines)
             EXPECT_EQ(line.rfind(c.everyLine, 0), 0u) << shown << ": " << line;
     }
+}
+
+// What an administrator means by the words, and the default that answers
+// first.
+TEST(SearchCommand, ForgivesWording)
+{
+    struct Case {
+        std::string query;
+        std::string first; // "" for no hit
+    };
+    const std::vector<Case> cases = {
+        {"arrow size metric", "Drafting_arrowSize_MU\tFreal\t3.175\twhole word (metric as _MU)"},
+        {"sheet metal", "SMD_"},
+        {"hidden line font", "Drafting_hlFont\tQK Value\tdashed\twhole word (hidden line as hl)"},
+        // Only the plot defaults of earlier releases read the plotter's name.
+        {"plotter", PREFBASE_HAS_PLOT_DEFAULTS ? "QK_plotterName\tNone\t\twhole word" : ""},
+        {"background colour", "QK_drawingBackgroundColor\tQK Color\t1\twhole word (colour as color)"},
+        {"part directory", "QK_initialPartDir_UNX\t"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = run_tool({"search", c.query});
+        EXPECT_EQ(run.status, c.first.empty() ? 1 : 0) << c.query << run.err;
+        std::vector<std::string> lines = lines_of(run.out);
+        std::string first = lines.empty() ? "" : lines[0];
+        EXPECT_EQ(first.substr(0, c.first.size()), c.first) << c.query;
+    }
+}
+
+TEST(SearchCommand, MarksPartialHitsAndSaysSo)
+{
+    Outcome run = run_tool({"search", "hole", "tip", "zzz-nothing"});
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Model_HoleTipAngle\tFreal\t118.0\tpartial, without zzz-nothing: whole word");
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("\tpartial, without zzz-nothing: "), std::string::npos) << line;
+    EXPECT_EQ(run.err, "prefbase: no default matches every word; these match the most\n");
+    // The help says what is forgiven, from the search's own tables.
+    Outcome help = run_tool({"search", "--help"});
+    for (const char* said : {"marked partial", "colour/color", "hidden line/hl", "english, inch, in: _EU"})
+        EXPECT_NE(help.out.find(said), std::string::npos) << said;
 }
 
 TEST(SearchCommand, LimitsTheHitsAndSaysHowManyMore)
@@ -410,6 +527,12 @@ TEST(JsonOutput, EveryDataCommandPrintsOneObject)
         {{"changed", "--defaults", basic}, 0, "/changed/2/name", "Drafting_arrowSize_EU"},
         {{"validate", "--defaults", basic}, 1, "/outcome", "warnings"},
         {{"search", "hole", "tip"}, 0, "/hits/0/rank", "whole-word"},
+        {{"search", "hole", "tip"}, 0, "/partial", false},
+        {{"search", "background", "colour"}, 0, "/hits/0/matched/1/as", "color"},
+        {{"search", "arrow", "size", "mm"}, 0, "/hits/0/matched/2/as", "_MU"},
+        {{"search", "hole", "zzz-nothing"}, 1, "/partial", true},
+        {{"search", "hole", "zzz-nothing"}, 1, "/hits/0/partial", true},
+        {{"search", "hole", "zzz-nothing"}, 1, "/hits/0/matched/1/rank", "none"},
         {{"diff", basic, basic}, 0, "/total", 0},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine_tool.h"
+#include "prefbase/plot.h"
 #include "template_text.h"
 
 namespace prefbase::tool {
@@ -84,6 +85,15 @@ std::vector<std::string> declared_names()
     std::vector<std::string> names;
     for (Declared entry : declared_defaults())
         names.emplace_back(entry->full_name);
+    return names;
+}
+
+std::vector<std::string> read_by_name_defaults()
+{
+    std::vector<std::string> names;
+    for (const char* name : {PLOT_NODE_NAME_DEFAULT, PLOT_PLOTTER_NAME_DEFAULT})
+        if (prefbase_read_by_name(name) == 1)
+            names.emplace_back(name);
     return names;
 }
 

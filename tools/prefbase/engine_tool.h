@@ -93,6 +93,12 @@ std::vector<Declared> declared_defaults_by_name(const std::vector<std::string>& 
 // The full names of every declared default.
 std::vector<std::string> declared_names();
 
+// The names the library reads although no table declares them, that a
+// search finds whether or not the files set them: the plot node and the
+// plotter, where the library is built with the plot defaults of earlier
+// releases.
+std::vector<std::string> read_by_name_defaults();
+
 // What the files set for a declared default.
 prefbase_setting_s setting_of(Declared entry);
 

@@ -10,6 +10,13 @@
 // a match in the other texts only (module, built-in value, keywords, load
 // target, the value the files set). Then by the sum of the words' ranks,
 // then shorter names first, then the order of the candidates.
+//
+// Wording is forgiven: a word also finds its synonyms ("colour" finds
+// Color), a phrase the abbreviation names use ("hidden line" finds hl), and
+// a unit word the default of that unit ("metric" and "mm" find the _MU
+// variant, "english" and "inch" the _EU one), each ranked as the match it
+// gives. When no candidate matches every word, the candidates that match
+// the most words are the hits, marked partial.
 #ifndef PREFBASE_TOOL_NAME_SEARCH_H
 #define PREFBASE_TOOL_NAME_SEARCH_H
 
@@ -52,24 +59,66 @@ struct SearchCandidate {
 // The words of a query: blank-separated, in lower case.
 std::vector<std::string> query_words(const std::vector<std::string>& arguments);
 
+// ---- Words that mean the same ----------------------------------------------
+//
+// The tables live in name_search.cpp; the reference site's search index
+// carries them from there, so that the pages forgive the same words.
+
+// Spellings that mean the same, each group one line: any of them finds the
+// others. A spelling of several words is a phrase of the query, and is found
+// in names without its blanks ("hidden line" in HiddenLine).
+struct SynonymGroup {
+    const char* const* spellings;
+    std::size_t count;
+};
+std::vector<SynonymGroup> synonym_groups();
+
+// Words that ask for the variant of one unit system: the suffix of its
+// names ("_MU", "_EU"; in any case) and the words.
+struct UnitWords {
+    const char* suffix;
+    const char* const* words;
+    std::size_t count;
+};
+std::vector<UnitWords> unit_words();
+
+// A module's long name ("Sheet Metal Design" for SMD), searched as its
+// other texts are; "" for a module without one.
+std::string module_long_name(const std::string& module);
+
+// What one part of a query asks for: one word, or a phrase of the synonym
+// table, with the other spellings that find it and the unit suffix a unit
+// word finds.
+struct SearchTerm {
+    std::vector<std::string> words;     // the query's words it stands for
+    std::vector<std::string> spellings; // its synonyms
+    std::string unitSuffix;             // "_MU" or "_EU" for a unit word
+};
+std::vector<SearchTerm> query_terms(const std::vector<std::string>& words);
+
 // How `word` (lower case) matches the name of `candidate`: Prefix to
 // Inside, or NoMatch when the name does not hold it.
 Rank name_rank(const std::string& word, const SearchCandidate& candidate);
 
-// What one word matched: the name, or the first other field that holds it.
+// What one word matched: the name, or the first other field that holds it;
+// Rank::NoMatch for a word a partial hit lacks.
 struct WordMatch {
     std::string word;
     Rank rank = Rank::NoMatch;
     const SearchField* field = nullptr; // for Rank::Other
+    std::string as;                     // the synonym or unit suffix that matched; "" for the word itself
 };
 
 struct SearchHit {
     std::size_t candidate = 0; // index into the candidates
-    Rank rank = Rank::NoMatch; // the worst of its words (Exact for the exact name)
+    Rank rank = Rank::NoMatch; // the worst of its matched words (Exact for the exact name)
+    bool partial = false;      // some words match nowhere
     std::vector<WordMatch> matches;
 };
 
-// The candidates that every word matches, best first. No words: no hits.
+// The candidates that every word matches, best first; when there are none,
+// the candidates that match the most words, marked partial. No words: no
+// hits.
 std::vector<SearchHit> search_candidates(const std::vector<SearchCandidate>& candidates,
                                          const std::vector<std::string>& words);
 

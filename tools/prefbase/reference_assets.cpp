@@ -7,7 +7,11 @@
 // at a capital after a small letter or digit, as name_html breaks names),
 // then the start of a word, then anywhere inside the name, and last a match
 // in the other texts only; then by the sum over the words, then shorter names
-// first, then catalogue order. The index lists the hits of every module; a
+// first, then catalogue order. Wording is forgiven as prefbase search
+// forgives it, from the tables the index carries (name_search.cpp): synonyms,
+// phrases that names abbreviate, unit words and the modules' long names. When
+// no default matches every word, the index lists those that match the most,
+// marked partial. The index lists the hits of every module; a
 // module page filters its rows, puts its best hits first in the same order
 // (the first hundred: a negative CSS order in the flex column, so no row
 // moves in the document; reordering all of thousands of rows would cost more
@@ -95,13 +99,13 @@ table.fonts{display:block;overflow-x:auto}
 const char* const kPageScript = R"js((function(){"use strict";
 var q=document.getElementById("q"),count=document.getElementById("count"),body=document.body;
 var page=body.getAttribute("data-page"),here=body.getAttribute("data-module")||"";
-var index=window.PREFBASE_INDEX||{k:[],m:[]};
+var index=window.PREFBASE_INDEX||{k:[],m:[]},forgiven=index.w||{s:[],u:[]};
 var onlyChanged=document.getElementById("only-changed"),onlyWarnings=document.getElementById("only-warnings");
 var CHANGED=1,WARNINGS=2,LIMIT=200,RANKED=100;
 var items=null,rows=null,firstHit=null;
 
-function query(){var text=q.value.toLowerCase().trim();
-return{text:text,words:text.split(/\s+/).filter(Boolean),
+function query(){var text=q.value.toLowerCase().trim(),words=text.split(/\s+/).filter(Boolean);
+return{text:text,words:words,terms:terms(words),
 flags:(onlyChanged&&onlyChanged.checked?CHANGED:0)|(onlyWarnings&&onlyWarnings.checked?WARNINGS:0)};}
 function active(s){return s.words.length>0||s.flags!==0;}
 
@@ -115,27 +119,52 @@ var tier=0;for(var at=lower.indexOf(word);at>=0;at=lower.indexOf(word,at+1)){
 if(!wordStart(item.name,at)){if(!tier)tier=4;continue;}
 if(wordEnd(item.name,at+word.length))return 2;tier=3;}
 return tier;}
-function rank(s,item){if((item.flags&s.flags)!==s.flags)return -1;if(!s.words.length)return 0;
-if(item.lower===s.text||item.short===s.text)return 0;
-var worst=0,sum=0;for(var i=0;i<s.words.length;i++){var tier=nameTier(s.words[i],item);
-if(!tier){if(item.other.indexOf(s.words[i])<0)return -1;tier=5;}if(tier>worst)worst=tier;sum+=tier;}
-return worst*1e6+sum*1e3+Math.min(item.name.length-item.inner,999);}
-function search(list,s){var hits=[];for(var i=0;i<list.length;i++){var key=rank(s,list[i]);if(key>=0)hits.push({item:list[i],key:key,at:i});}
-hits.sort(function(a,b){return a.key-b.key||a.at-b.at;});return hits;}
-function matches(s,item){if((item.flags&s.flags)!==s.flags)return false;
-for(var i=0;i<s.words.length;i++)if(item.lower.indexOf(s.words[i])<0&&item.other.indexOf(s.words[i])<0)return false;return true;}
+// Words that mean the same (index.w, the tool's tables): a phrase of a synonym group is one term of the query;
+// a term also finds its synonyms (a phrase in names without its blanks) and a unit word its unit's suffix.
+function phraseAt(words,at){for(var g=0;g<forgiven.s.length;g++)for(var i=0;i<forgiven.s[g].length;i++){
+var p=forgiven.s[g][i].split(" ");if(p.length>1&&at+p.length<=words.length&&p.every(function(w,j){return words[at+j]===w;}))return p;}
+return null;}
+function synonymsOf(text){for(var g=0;g<forgiven.s.length;g++)if(forgiven.s[g].indexOf(text)>=0)
+return forgiven.s[g].filter(function(x){return x!==text;});return [];}
+function unitOf(text){for(var u=0;u<forgiven.u.length;u++)if(forgiven.u[u][1].indexOf(text)>=0)return forgiven.u[u][0].toLowerCase();return "";}
+function terms(words){var out=[];for(var at=0;at<words.length;){var p=phraseAt(words,at)||[words[at]],typed=p.join(" ");
+out.push({w:p,s:synonymsOf(typed),u:unitOf(typed)});at+=p.length;}return out;}
+function spellingTier(text,item){var tier=nameTier(text.replace(/ /g,""),item);return tier||(item.other.indexOf(text)>=0?5:0);}
+// The term as typed (each word of a phrase), or its best synonym or unit when that ranks better: {worst,sum}; null: nowhere.
+function termScore(t,item){var worst=0,sum=0,i,tier;
+for(i=0;i<t.w.length;i++){tier=spellingTier(t.w[i],item);if(!tier){worst=0;break;}if(tier>worst)worst=tier;sum+=tier;}
+var best=worst||6,other=false;
+for(i=0;i<t.s.length;i++){tier=spellingTier(t.s[i],item);if(tier&&tier<best){best=tier;other=true;}}
+if(best>2&&t.u&&item.lower.endsWith(t.u)){best=2;other=true;}
+if(best===6)return null;return other?{worst:best,sum:best*t.w.length}:{worst:worst,sum:sum};}
+// {key, count: the words matched}, or null; lower keys rank first.
+function rank(s,item){if((item.flags&s.flags)!==s.flags)return null;if(!s.words.length)return{key:0,count:0};
+var worst=0,sum=0,count=0;for(var i=0;i<s.terms.length;i++){var r=termScore(s.terms[i],item);if(!r)continue;
+count+=s.terms[i].w.length;if(r.worst>worst)worst=r.worst;sum+=r.sum;}
+if(!count)return null;if(item.lower===s.text||item.short===s.text)return{key:0,count:count};
+return{key:worst*1e6+sum*1e3+Math.min(item.name.length-item.inner,999),count:count};}
+// The items that match every word, best first; when none does, those that match the most words (hits.partial).
+function search(list,s){var hits=[],most=s.words.length?1:0;
+for(var i=0;i<list.length;i++){var r=rank(s,list[i]);if(!r||r.count<most)continue;
+if(r.count>most){most=r.count;hits=hits.filter(function(h){return h.count>=most;});}
+hits.push({item:list[i],key:r.key,count:r.count,at:i});}
+hits.sort(function(a,b){return a.key-b.key||a.at-b.at;});hits.partial=hits.length>0&&most<s.words.length;return hits;}
+function matches(s,item){var r=rank(s,item);return !!r&&r.count===s.words.length;}
+function missing(s,item){var out=[];s.terms.forEach(function(t){if(!termScore(t,item))out=out.concat(t.w);});return out;}
 function hitsPerModule(s){var n={};for(var i=0;i<items.length;i++)if(matches(s,items[i]))n[items[i].module]=(n[items[i].module]||0)+1;return n;}
 
 // What is searched: the index of every module, and a module page's rows.
 function indexItems(){if(items)return items;items=[];
 index.m.forEach(function(mod){var prefix=mod.n==="New"?"":mod.n+"_";
-mod.e.forEach(function(e){var name=prefix+e[0],fields=[e[1]||"",e[2]>=0?index.k[e[2]]:"",e[3]||"",e[4]||""];
+mod.e.forEach(function(e){var name=prefix+e[0],fields=[e[1]||"",e[2]>=0?index.k[e[2]]:"",e[3]||"",e[4]||"",mod.l||""];
 var lower=name.toLowerCase();items.push({module:mod.n,name:name,lower:lower,short:lower.slice(prefix.length),inner:prefix.length,fields:fields,
 other:fields.join("\n").toLowerCase(),flags:e[5]||0,id:e[6]||idOf(name)});});});
 return items;}
 function rowItems(){if(rows)return rows;var inner=here==="New"?0:here.length+1;
+var longName=(index.m.filter(function(mod){return mod.n===here;})[0]||{}).l||"";
 rows=Array.prototype.map.call(document.querySelectorAll(".defaults>.r"),function(r){var name=r.firstChild.firstChild.textContent;
-var lower=name.toLowerCase();return{row:r,name:name,lower:lower,short:lower.slice(inner),inner:inner,other:r.textContent.toLowerCase(),
+var lower=name.toLowerCase();return{row:r,name:name,lower:lower,short:lower.slice(inner),inner:inner,
+other:(r.textContent+"\n"+longName).toLowerCase(),
 flags:(r.classList.contains("chg")?CHANGED:0)|(r.classList.contains("w")?WARNINGS:0),place:-1,order:""};});
 return rows;}
 function idOf(name){var out="",bytes=new TextEncoder().encode(name);for(var i=0;i<bytes.length;i++){var b=bytes[i],c=String.fromCharCode(b);
@@ -153,7 +182,9 @@ index.m.forEach(function(mod){if(!n[mod.n]||mod.n===skip)return;if(!first)box.ap
 box.appendChild(link(mod.n+" ("+n[mod.n]+")",mod.n+".html"));});return !first;}
 
 // A module page: its rows filtered and ranked, and the other modules with hits.
+// A module page shows only the rows that match every word.
 function filterRows(s){var list=rowItems(),on=active(s),hits=on?search(list,s):[],ranked=s.words.length>0,i;
+if(hits.partial)hits=[];
 for(i=0;i<list.length;i++)list[i].place=-1;for(i=0;i<hits.length;i++)hits[i].item.place=i;
 for(i=0;i<list.length;i++){var it=list[i],show=!on||it.place>=0,order=ranked&&show&&it.place<RANKED?String(it.place-RANKED):"";
 if(it.row.hidden===show)it.row.hidden=!show;if(it.order!==order)it.row.style.order=it.order=order;}
@@ -164,23 +195,26 @@ box.appendChild(document.createTextNode("Matches in other modules: "));
 indexItems();if(!perModule(box,hitsPerModule(s),here))box.textContent="";}
 
 // The index: the ranked hits of every module.
-var FIELDS=["built-in value","keyword","loads into","set to"];
+var FIELDS=["built-in value","keyword","loads into","set to","module"];
 function nameNode(a,name){var from=0;for(var at=1;at<name.length;at++)if(wordStart(name,at)){
 a.appendChild(document.createTextNode(name.slice(from,at)));a.appendChild(document.createElement("wbr"));from=at;}
 a.appendChild(document.createTextNode(name.slice(from)));}
-function matchedText(s,item){for(var i=0;i<s.words.length;i++){var w=s.words[i];if(nameTier(w,item))continue;
+// Where the first word (or its synonym) that the name lacks was found.
+function matchedText(s,item){for(var i=0;i<s.terms.length;i++){var texts=s.terms[i].w.concat(s.terms[i].s);
+for(var j=0;j<texts.length;j++){var w=texts[j];if(nameTier(w.replace(/ /g,""),item))break;
 for(var f=0;f<item.fields.length;f++){var text=item.fields[f];if(text.toLowerCase().indexOf(w)<0)continue;
-if(f===1)text=text.split(" ").filter(function(k){return k.toLowerCase().indexOf(w)>=0;})[0];
-return FIELDS[f]+" "+(text.length>80?text.slice(0,77)+"...":text);}}return "";}
+if(f===1)text=text.split(" ").filter(function(k){return k.toLowerCase().indexOf(w)>=0;})[0]||text;
+return FIELDS[f]+" "+(text.length>80?text.slice(0,77)+"...":text);}}}return "";}
 function results(s){var box=document.getElementById("results");box.textContent="";firstHit=null;
 if(!active(s)){count.textContent="";return;}
-var hits=search(indexItems(),s);count.textContent=hits.length+(hits.length===1?" matching default":" matching defaults");
+var hits=search(indexItems(),s);count.textContent=hits.partial?"no default matches every word; "+hits.length+" match the most (partial)":
+hits.length+(hits.length===1?" matching default":" matching defaults");
 var n={};hits.forEach(function(h){n[h.item.module]=(n[h.item.module]||0)+1;});
 var per=document.createElement("p");per.className="note";perModule(per,n,"");box.appendChild(per);
 var list=document.createElement("ol");hits.slice(0,LIMIT).forEach(function(h){var f=h.item,li=document.createElement("li");
 var a=link("",f.module+".html#"+f.id);a.className="hit";nameNode(a,f.name);li.appendChild(a);li.appendChild(document.createTextNode(" "));
 var m=document.createElement("small");m.textContent=f.module;li.appendChild(m);
-var why=s.words.length&&h.key>=5e6?matchedText(s,f):"";if(why){var w=document.createElement("small");w.className="why";w.textContent=" \u00b7 "+why;li.appendChild(w);}
+var why=s.words.length&&h.key>=5e6?matchedText(s,f):"";if(hits.partial)why="partial, without "+missing(s,f).join(" ")+(why?": "+why:"");if(why){var w=document.createElement("small");w.className="why";w.textContent=" \u00b7 "+why;li.appendChild(w);}
 list.appendChild(li);});box.appendChild(list);firstHit=list.querySelector("a.hit");
 if(hits.length>LIMIT){var more=document.createElement("p");more.className="note";more.textContent="and "+(hits.length-LIMIT)+" more: narrow the search or open a module.";box.appendChild(more);}}
 

@@ -242,6 +242,25 @@ std::vector<Entry> undeclared_entries()
     return entries;
 }
 
+// What New shows: the names the files set that no table declares, then the
+// names the library reads by name that the files do not set, so that the
+// search finds them as prefbase search does.
+std::vector<Entry> new_entries(bool withDefaults)
+{
+    std::vector<Entry> entries = withDefaults ? undeclared_entries() : std::vector<Entry>{};
+    for (const std::string& name : read_by_name_defaults()) {
+        auto named = [&name](const Entry& entry) { return entry.fullName == name; };
+        if (std::any_of(entries.begin(), entries.end(), named))
+            continue;
+        Entry entry;
+        entry.fullName = name;
+        entry.type = type_name(QK_NONE);
+        entry.test = "declared by no table, but read by name: never validated";
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 } // namespace
 
 Site collect_site(const std::vector<DefaultsFile>* files)
@@ -256,7 +275,7 @@ Site collect_site(const std::vector<DefaultsFile>* files)
             site.files.push_back(file.path);
     }
     // New, which keeps what no table declares, comes first in the catalogue.
-    site.modules.push_back({"New", site.withDefaults ? undeclared_entries() : std::vector<Entry>{}});
+    site.modules.push_back({"New", new_entries(site.withDefaults)});
     for (const std::string& module : declaring_module_names()) {
         Module shown{module, {}};
         for (Declared declared : declared_defaults({module})) {

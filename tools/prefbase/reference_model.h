@@ -84,7 +84,8 @@ struct Site {
 // The catalogue as declared. With the files the engine was started on,
 // their values, origins and validation warnings are added (validation runs
 // here and prints nothing), and the New module lists what the files set that
-// no table declares.
+// no table declares. New also lists the names the library reads by name,
+// set or not.
 Site collect_site(const std::vector<DefaultsFile>* files);
 
 // The built-in fonts, and with defaults files the default line-font

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "html_text.h"
+#include "name_search.h"
 #include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool::reference {
@@ -352,7 +353,8 @@ void write_file(const std::filesystem::path& path, const std::string& text, std:
 // file system, where a page cannot fetch JSON). What the search of the pages looks in, per default: its name without
 // the module prefix, the built-in value, its keywords (a number into the shared list of keyword sets), the block and
 // offset it loads into, the value the files set when it reads differently from the built-in one, and flags (1: changed,
-// 2: with warnings) for the filters. A repeated declaration adds its place to the first one's.
+// 2: with warnings) for the filters. A repeated declaration adds its place to the first one's. Each module carries its
+// long name, and the index the words the search forgives ("w"), as prefbase search forgives them.
 
 struct IndexEntry {
     std::string name, builtIn;
@@ -429,9 +431,12 @@ std::string index_page(const Site& site)
         if (module.name != "New")
             declared += module.entries.size();
     html += "<p>" + std::to_string(declared) + " declared defaults in " + std::to_string(site.modules.size()) +
-            " modules. The search finds defaults in every module by name, value, keyword and block +offset, "
-            "every word anywhere in any case; the best names come first: the exact name, names that begin with "
-            "a word, names with it as a whole word, names that hold it, then the other matches. Press / to "
+            " modules. The search finds defaults in every module by name, value, keyword, block +offset and "
+            "the module's long name, every word anywhere in any case, also by a synonym (colour finds color) "
+            "or a unit word (metric finds the _MU variant); the best names come first: the exact name, names "
+            "that begin with a word, names with it as a whole word, names that hold it, then the other "
+            "matches. When no default matches every word, those that match the most are listed, marked "
+            "partial. Press / to "
             "search and Enter to open the first hit. On a module page it filters and ranks the rows by any text "
             "they show. <a class=\"carry\" href=\"fonts.html\">Line fonts</a> are drawn on their own page.</p>\n";
     html += files_list(site);
@@ -463,6 +468,27 @@ std::string fonts_page(const Site& site)
     return html + page_end(false);
 }
 
+// The words the search forgives, from the tool's own tables: {"s": synonym
+// groups, "u": [unit suffix, words] pairs}.
+std::string search_words_script()
+{
+    auto list = [](const char* const* texts, std::size_t count) {
+        std::string script = "[";
+        for (std::size_t i = 0; i < count; ++i)
+            script += (i ? "," : "") + script_string(texts[i]);
+        return script + "]";
+    };
+    std::string script = "{\"s\":[";
+    std::vector<SynonymGroup> groups = synonym_groups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        script += (i ? "," : "") + list(groups[i].spellings, groups[i].count);
+    script += "],\"u\":[";
+    std::vector<UnitWords> units = unit_words();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        script += (i ? ",[" : "[") + script_string(units[i].suffix) + "," + list(units[i].words, units[i].count) + "]";
+    return script + "]}";
+}
+
 std::string search_index_script(const Site& site)
 {
     // Keyword sets are shared by many defaults: each is written once.
@@ -477,9 +503,12 @@ std::string search_index_script(const Site& site)
     std::string script = "window.PREFBASE_INDEX={\"k\":[";
     for (size_t i = 0; i < sets.size(); ++i)
         script += (i ? "," : "") + script_string(sets[i]);
-    script += "],\"m\":[";
+    script += "],\"w\":" + search_words_script() + ",\"m\":[";
     for (size_t m = 0; m < site.modules.size(); ++m) {
-        script += (m ? ",\n" : "\n") + std::string("{\"n\":") + script_string(site.modules[m].name) + ",\"e\":[";
+        script += (m ? ",\n" : "\n") + std::string("{\"n\":") + script_string(site.modules[m].name);
+        if (std::string longName = module_long_name(site.modules[m].name); !longName.empty())
+            script += ",\"l\":" + script_string(longName);
+        script += ",\"e\":[";
         for (size_t i = 0; i < modules[m].size(); ++i)
             script += (i ? ",\n" : "\n") + index_entry_script(modules[m][i]);
         script += "]}";
