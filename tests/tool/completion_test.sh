@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the completion scripts that the tool writes the way their shells run
-# them. bash: the script sourced, COMP_WORDS, COMP_CWORD, COMP_LINE and
+# them: commands, options, names and files, the keywords of the default
+# being set and the names of the file being unset, names in any case. bash: the script sourced, COMP_WORDS, COMP_CWORD, COMP_LINE and
 # COMP_POINT set for a command line, the completion function called and
 # COMPREPLY checked. fish: `complete -C` on a command line. zsh: a syntax
 # check (its completion system needs a terminal). A missing shell skips
@@ -15,6 +16,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/site-a"
 touch "$scratch/site-file"
+printf 'Model_HoleTipAngle: 90\nDrafting_arrowSize_MU: 5\n' >"$scratch/main.dft"
 cd "$scratch" || exit 1
 failures=0
 
@@ -31,9 +33,15 @@ cases=(
   "prefbase get Model_HoleT|Model_HoleTipAngle"
   "prefbase get --value Model_HoleT|Model_HoleTipAngle"
   "prefbase set main.dft Model_HoleT|Model_HoleTipAngle"
+  "prefbase get model_holet|Model_HoleTipAngle"
+  "prefbase set main.dft Drafting_angularSuppressZeros suppressL|suppressLeadingZeros"
+  "prefbase set main.dft drafting_angularsuppresszeros |displayZeros suppressAnyZeros suppressLeadingZeros suppressTrailingZeros"
+  "prefbase set main.dft QK_widthDisplay |off on"
+  "prefbase unset main.dft |Drafting_arrowSize_MU Model_HoleTipAngle"
+  "prefbase unset main.dft model|Model_HoleTipAngle"
   "prefbase validate --defaults si|site-a"
   "prefbase pairs si|site-a site-file"
-  "prefbase diff site-a si|site-a"
+  "prefbase diff site-a si|site-a site-file"
   "prefbase search --module Dra|Drafting"
   "prefbase template --output si|site-a site-file"
   "prefbase fonts |check show"
