@@ -473,6 +473,19 @@ TEST(JsonOutput, EveryDataCommandPrintsOneObject)
         {{"get", "Drafting_AEcharSizeMenu", "--defaults", basic}, 0, "/value", Json({"1.0", "\"2 5\"", "3"})},
         {{"get", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/file", basic + "/main.dft"},
         {{"get", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/refused", nullptr},
+        // A keyword default's code and keyword apart, never "1 (suppressLeadingZeros)".
+        {{"get", "Drafting_angularSuppressZeros", "--defaults", basic}, 0, "/value", 1},
+        {{"get", "Drafting_angularSuppressZeros", "--defaults", basic}, 0, "/keyword", "suppressLeadingZeros"},
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/keyword", nullptr},
+        // Suggestions as an array, never a joined "A, B or C".
+        {{"get", "Draftng_arrowSize_EU", "--defaults", basic}, 0, "/suggestions/0", "Drafting_arrowSize_EU"},
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/suggestions", Json::array()},
+        {{"lint", "--defaults", basic},
+         1,
+         "/findings/0/suggestions",
+         Json({"Drafting_arrowSize_EU", "Drafting_arrowSize_MU", "Axs_arrowSize_EU"})},
+        {{"lint", "--defaults", basic}, 1, "/findings/1/suggestions", Json::array()},
+        {{"validate", "--strict", "--defaults", basic}, 1, "/strict/0/suggestions/0", "Drafting_arrowSize_EU"},
         {{"describe", "Drafting_arrowSize"}, 0, "/defaults/1/name", "Drafting_arrowSize_MU"},
         {{"describe", "Drafting_arrowSize_EU"}, 0, "/defaults/0/loadTarget", "acom +184"},
         {{"describe", "Drafting_angularSuppressZeros"}, 0, "/defaults/0/keywords/0/keyword", "displayZeros"},
@@ -484,6 +497,7 @@ TEST(JsonOutput, EveryDataCommandPrintsOneObject)
         {{"validate", "--defaults", basic}, 1, "/outcome", "warnings"},
         {{"search", "hole", "tip"}, 0, "/hits/0/rank", "whole-word"},
         {{"diff", basic, basic}, 0, "/total", 0},
+        {{"diff", basic, basic}, 0, "/compared", "sites"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -1,7 +1,8 @@
-// The tool in the shell: help for any command, commands shortened to a
-// prefix, the manual page made from the help texts, paths that cannot be
-// used refused in the system's words, and what fonts check says about a
-// bad definition line, with bytes from the file never sent raw.
+// The tool in the shell: help for any command, wrapped at the terminal's
+// width, commands shortened to a prefix, what completion offers, the manual
+// page made from the help texts, paths that cannot be used refused in the
+// system's words, what fonts check says about a bad definition line, with
+// bytes from the file never sent raw, and pairs reading a pipe.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <iostream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/tool/tool_runner.h"
@@ -39,6 +42,42 @@ TEST(Help, ShowsTheToolOrAnyCommandNamedInFullOrByPrefix)
     Outcome unknown = run_tool({"help", "fonts", "paint"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, "prefbase: help: prefbase fonts has no command \"paint\" (its commands: check, show)\n");
+}
+
+// Every line of a help fits the width asked for, or is one word too long
+// to break; no word is lost or changed on the way.
+TEST(Help, WrapsAtTheTerminalsWidth)
+{
+    auto words_of = [](const std::string& text) {
+        std::istringstream stream(text);
+        std::vector<std::string> words;
+        for (std::string word; stream >> word;)
+            words.push_back(word);
+        return words;
+    };
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"--help"}, {"diff", "--help"}, {"help", "validate"}, {"fonts", "--help"}}) {
+        const std::string shown = ::testing::PrintToString(command);
+        const std::string wide = run_tool(command, {{"COLUMNS", "1000"}}).out;
+        for (const auto& [columns, width] :
+             std::vector<std::pair<std::string, size_t>>{{"", 80}, {"60", 60}, {"not a number", 80}, {"0", 80}}) {
+            Environment environment;
+            if (!columns.empty())
+                environment["COLUMNS"] = columns;
+            Outcome help = run_tool(command, environment);
+            EXPECT_EQ(help.status, 0) << shown;
+            for (const std::string& line : lines_of(help.out))
+                EXPECT_TRUE(line.size() <= width || words_of(line).size() == 1)
+                    << shown << " COLUMNS=" << columns << ": " << line.size() << " characters: " << line;
+            EXPECT_EQ(words_of(help.out), words_of(wide)) << shown << " COLUMNS=" << columns;
+        }
+    }
+    EXPECT_GT(lines_of(run_tool({"diff", "--help"}, {{"COLUMNS", "60"}}).out).size(),
+              lines_of(run_tool({"diff", "--help"}, {{"COLUMNS", "1000"}}).out).size());
+    Outcome usage = run_tool({"diff"}, {{"COLUMNS", "60"}});
+    EXPECT_EQ(usage.status, 2);
+    for (const std::string& line : lines_of(usage.err))
+        EXPECT_LE(line.size(), 60u) << line;
 }
 
 TEST(Prefixes, AUniquePrefixRunsTheCommandAnAmbiguousOneNamesTheCandidates)
