@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the completion scripts that the tool writes the way their shells run
-# them. bash: the script sourced, COMP_WORDS, COMP_CWORD, COMP_LINE and
+# them: commands, options, names and files, the keywords of the default
+# being set and the names of the file being unset, names in any case.
+# bash: the script sourced, COMP_WORDS, COMP_CWORD, COMP_LINE and
 # COMP_POINT set for a command line, the completion function called and
 # COMPREPLY checked. fish: `complete -C` on a command line. zsh: a syntax
-# check (its completion system needs a terminal). A missing shell skips
-# (status 77) with a message.
+# check, then a Tab typed on a pseudo-terminal for each line that one
+# candidate completes. A missing shell skips (status 77) with a message.
 #
 # completion_test.sh bash|zsh|fish TOOL SCRIPT
 set -uo pipefail
@@ -15,6 +17,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/site-a"
 touch "$scratch/site-file"
+printf 'Model_HoleTipAngle: 90\nDrafting_arrowSize_MU: 5\n' >"$scratch/main.dft"
 cd "$scratch" || exit 1
 failures=0
 
@@ -31,9 +34,15 @@ cases=(
   "prefbase get Model_HoleT|Model_HoleTipAngle"
   "prefbase get --value Model_HoleT|Model_HoleTipAngle"
   "prefbase set main.dft Model_HoleT|Model_HoleTipAngle"
+  "prefbase get model_holet|Model_HoleTipAngle"
+  "prefbase set main.dft Drafting_angularSuppressZeros suppressL|suppressLeadingZeros"
+  "prefbase set main.dft drafting_angularsuppresszeros |displayZeros suppressAnyZeros suppressLeadingZeros suppressTrailingZeros"
+  "prefbase set main.dft QK_widthDisplay |off on"
+  "prefbase unset main.dft |Drafting_arrowSize_MU Model_HoleTipAngle"
+  "prefbase unset main.dft model|Model_HoleTipAngle"
   "prefbase validate --defaults si|site-a"
   "prefbase pairs si|site-a site-file"
-  "prefbase diff site-a si|site-a"
+  "prefbase diff site-a si|site-a site-file"
   "prefbase search --module Dra|Drafting"
   "prefbase template --output si|site-a site-file"
   "prefbase fonts |check show"
@@ -91,12 +100,50 @@ run_fish() {
   done
 }
 
+# zsh on a pseudo-terminal, the script found in $fpath as installed, types
+# each line and a Tab, then echoes what the line has become, one answer a
+# line. Arguments: the tool's directory, the script's directory, the lines.
+zsh_tab='
+zmodload zsh/zpty || exit 77
+zpty z zsh -f -i
+zpty -w z "PS1=\"> \"; fpath=($2 \$fpath); autoload -Uz compinit; compinit -u -D; PATH=$1:\$PATH"
+out=
+typed=0
+for line in "${@:3}"; do
+  zpty -wn z "$line"$'"'"'\t\C-a echo LINE: \n'"'"'
+  (( ++typed ))
+  for i in {1..100}; do # until its answer is there, 10 seconds at most
+    while zpty -rt z chunk 2>/dev/null; do out+=$chunk; done
+    answers=(${(M)${(f)out//$'"'"'\r'"'"'/}:#LINE: *})
+    (( ${#answers} >= typed )) && break
+    sleep 0.1
+  done
+done
+zpty -d z
+print -r -- "${out//$'"'"'\r'"'"'/}" | sed -n "s/^LINE: //p"
+'
+
 run_zsh() {
   command -v zsh >/dev/null || { echo "zsh is not installed: skipped"; exit 77; }
   zsh -n "$script" || exit 1
   # Loaded as from $fpath, the file defines the function it is named after.
   zsh -f -c "autoload -Uz compinit && compinit -u -D && source '$script' && (( \$+functions[_prefbase] ))" ||
     { echo "zsh: sourcing the script defines no _prefbase"; exit 1; }
+  # A Tab where one candidate fits completes the word; several are listed,
+  # which a line cannot show, so those lines are left to bash and fish.
+  local -a lines wanted answers
+  for entry in "${cases[@]}"; do
+    line=${entry%%|*}
+    want=${entry#*|}
+    [[ $want == *" "* ]] && continue
+    lines+=("$line")
+    wanted+=("${line%"${line##* }"}$want")
+  done
+  mapfile -t answers < <(zsh -f -c "$zsh_tab" zsh "$(dirname "$tool")" "$(dirname "$script")" "${lines[@]}")
+  for i in "${!lines[@]}"; do
+    got=${answers[i]-}
+    check "${lines[i]}" "${got%/}" "${wanted[i]}"
+  done
 }
 
 case $shell in

@@ -466,8 +466,6 @@ TEST(DiffCommand, AgreesWithChangedAgainstBuiltInValues)
 
 TEST(DiffCommand, ASiteThatCannotBeReadIsAnError)
 {
-    ScratchDirectory partial;
-    write_file(partial.path() / "main.dft", "");
     ScratchDirectory directoryFile;
     lay_files(directoryFile.path(), "");
     fs::remove(directoryFile.path() / "cam.dft");
@@ -482,9 +480,13 @@ TEST(DiffCommand, ASiteThatCannotBeReadIsAnError)
         {{(scratch.path() / "none").string(), kBasic.string()},
          "prefbase: " + (scratch.path() / "none").string() + ": No such file or directory\n"},
         {{kBasic.string(), (scratch.path() / "plain").string()},
-         "prefbase: " + (scratch.path() / "plain").string() + ": Not a directory\n"},
-        {{kBasic.string(), partial.path().string()},
-         "prefbase: " + (partial.path() / "modeling.dft").string() + ": No such file or directory\n"},
+         "prefbase: diff compares two sites or two defaults files: " + kBasic.string() + " is a directory, " +
+             (scratch.path() / "plain").string() + " is not\n"},
+        {{(scratch.path() / "plain").string(), scratch.path().string()},
+         "prefbase: diff compares two sites or two defaults files: " + scratch.path().string() + " is a directory, " +
+             (scratch.path() / "plain").string() + " is not\n"},
+        {{(scratch.path() / "plain").string(), "/dev/null"},
+         "prefbase: /dev/null: not a regular file (a FIFO, device or socket is neither read nor written)\n"},
         {{directoryFile.path().string(), kBasic.string()},
          "prefbase: " + (directoryFile.path() / "cam.dft").string() + ": Is a directory\n"},
     };
@@ -497,6 +499,77 @@ TEST(DiffCommand, ASiteThatCannotBeReadIsAnError)
         EXPECT_EQ(run.err, c.message);
     }
     EXPECT_EQ(run_tool({"diff", kBasic.string()}).status, 2) << "two sites are needed";
+}
+
+// A site without one of the seven files would not start; against a site
+// that has it, that is the first difference to tell, and no reason to stop.
+TEST(DiffCommand, AFileOneSiteLacksIsADifference)
+{
+    ScratchDirectory left;
+    ScratchDirectory right;
+    lay_files(left.path(), "");
+    lay_files(right.path(), "");
+    write_file(left.path() / "cam.dft", "Drafting_arrowSize_MU: 5\n");
+    fs::remove(right.path() / "cam.dft");
+    fs::remove(left.path() / "die.dft");
+    fs::remove(right.path() / "die.dft"); // lacked by both: no difference between them
+    const std::string leftCam = (left.path() / "cam.dft").string();
+    const std::string rightCam = (right.path() / "cam.dft").string();
+
+    Outcome run = run_tool({"diff", left.path().string(), right.path().string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Only in " + left.path().string() + ": cam.dft (" + rightCam +
+                           " is missing)\n"
+                           "Drafting_arrowSize_MU: 5 (" +
+                           leftCam + ", line 1) -> 3.175 (built-in)\n1 default differs.\n");
+
+    // Nothing in the file the other site lacks: still a difference.
+    write_file(left.path() / "cam.dft", "");
+    Outcome empty = run_tool({"diff", right.path().string(), left.path().string()});
+    EXPECT_EQ(empty.status, 1) << empty.err;
+    EXPECT_EQ(empty.out,
+              "Only in " + left.path().string() + ": cam.dft (" + rightCam + " is missing)\nNo default differs.\n");
+
+    Outcome json = run_tool({"diff", right.path().string(), left.path().string(), "--format", "json"});
+    EXPECT_EQ(json.status, 1);
+    Json report = Json::parse(json.out);
+    EXPECT_EQ(report["missingFiles"], Json::parse(R"([{"file": ")" + rightCam + R"(", "side": "a"}])"));
+    EXPECT_EQ(report["total"], 0);
+
+    Outcome same = run_tool({"diff", right.path().string(), right.path().string(), "--format", "json"});
+    EXPECT_EQ(same.status, 0) << same.out << same.err;
+    EXPECT_EQ(Json::parse(same.out)["missingFiles"], Json::array());
+}
+
+TEST(DiffCommand, ComparesTwoDefaultsFiles)
+{
+    ScratchDirectory scratch;
+    const std::string left = (scratch.path() / "left.dft").string();
+    const std::string right = (scratch.path() / "right.dft").string();
+    write_file(left, "Model_HoleTipAngle: 90\nDrafting_arrowSize_MU: 3.1750\nundeclaredFlag: on\n");
+    write_file(right, "! the same arrow size, written otherwise\nDrafting_arrowSize_MU: 3.175\n"
+                      "Model_HoleTipAngle: 118\n");
+
+    Outcome run = run_tool({"diff", left, right});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "Model_HoleTipAngle: 90 (" + left + ", line 1) -> 118 (" + right +
+                           ", line 3)\n1 default differs.\n\n"
+                           "Names no table declares (no default receives them):\n"
+                           "undeclaredFlag: on (" +
+                           left + ", line 3) -> (not set)\n1 name no table declares, 1 differs.\n");
+
+    Outcome json = run_tool({"diff", left, right, "--format", "json"});
+    EXPECT_EQ(json.status, 1);
+    Json report = Json::parse(json.out);
+    EXPECT_EQ(report["compared"], "files");
+    EXPECT_EQ(report["a"], left);
+    EXPECT_EQ(report["differ"][0]["b"]["line"], 3);
+    EXPECT_EQ(report["missingFiles"], Json::array());
+
+    Outcome same = run_tool({"diff", right, right});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "No default differs.\n");
 }
 
 // ---- JSON from every command that prints data ------------------------------------------
@@ -517,6 +590,19 @@ TEST(JsonOutput, EveryDataCommandPrintsOneObject)
         {{"get", "Drafting_AEcharSizeMenu", "--defaults", basic}, 0, "/value", Json({"1.0", "\"2 5\"", "3"})},
         {{"get", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/file", basic + "/main.dft"},
         {{"get", "Drafting_arrowSize_MU", "--defaults", basic}, 0, "/refused", nullptr},
+        // A keyword default's code and keyword apart, never "1 (suppressLeadingZeros)".
+        {{"get", "Drafting_angularSuppressZeros", "--defaults", basic}, 0, "/value", 1},
+        {{"get", "Drafting_angularSuppressZeros", "--defaults", basic}, 0, "/keyword", "suppressLeadingZeros"},
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/keyword", nullptr},
+        // Suggestions as an array, never a joined "A, B or C".
+        {{"get", "Draftng_arrowSize_EU", "--defaults", basic}, 0, "/suggestions/0", "Drafting_arrowSize_EU"},
+        {{"get", "Drafting_arrowSize", "--defaults", basic}, 0, "/suggestions", Json::array()},
+        {{"lint", "--defaults", basic},
+         1,
+         "/findings/0/suggestions",
+         Json({"Drafting_arrowSize_EU", "Drafting_arrowSize_MU", "Axs_arrowSize_EU"})},
+        {{"lint", "--defaults", basic}, 1, "/findings/1/suggestions", Json::array()},
+        {{"validate", "--strict", "--defaults", basic}, 1, "/strict/0/suggestions/0", "Drafting_arrowSize_EU"},
         {{"describe", "Drafting_arrowSize"}, 0, "/defaults/1/name", "Drafting_arrowSize_MU"},
         {{"describe", "Drafting_arrowSize_EU"}, 0, "/defaults/0/loadTarget", "acom +184"},
         {{"describe", "Drafting_angularSuppressZeros"}, 0, "/defaults/0/keywords/0/keyword", "displayZeros"},
@@ -534,6 +620,7 @@ TEST(JsonOutput, EveryDataCommandPrintsOneObject)
         {{"search", "hole", "zzz-nothing"}, 1, "/hits/0/partial", true},
         {{"search", "hole", "zzz-nothing"}, 1, "/hits/0/matched/1/rank", "none"},
         {{"diff", basic, basic}, 0, "/total", 0},
+        {{"diff", basic, basic}, 0, "/compared", "sites"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -1,7 +1,8 @@
-// The tool in the shell: help for any command, commands shortened to a
-// prefix, the manual page made from the help texts, paths that cannot be
-// used refused in the system's words, and what fonts check says about a
-// bad definition line, with bytes from the file never sent raw.
+// The tool in the shell: help for any command, wrapped at the terminal's
+// width, commands shortened to a prefix, what completion offers, the manual
+// page made from the help texts, paths that cannot be used refused in the
+// system's words, what fonts check says about a bad definition line, with
+// bytes from the file never sent raw, and pairs reading a pipe.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <iostream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/tool/tool_runner.h"
@@ -39,6 +42,42 @@ TEST(Help, ShowsTheToolOrAnyCommandNamedInFullOrByPrefix)
     Outcome unknown = run_tool({"help", "fonts", "paint"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, "prefbase: help: prefbase fonts has no command \"paint\" (its commands: check, show)\n");
+}
+
+// Every line of a help fits the width asked for, or is one word too long
+// to break; no word is lost or changed on the way.
+TEST(Help, WrapsAtTheTerminalsWidth)
+{
+    auto words_of = [](const std::string& text) {
+        std::istringstream stream(text);
+        std::vector<std::string> words;
+        for (std::string word; stream >> word;)
+            words.push_back(word);
+        return words;
+    };
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"--help"}, {"diff", "--help"}, {"help", "validate"}, {"fonts", "--help"}}) {
+        const std::string shown = ::testing::PrintToString(command);
+        const std::string wide = run_tool(command, {{"COLUMNS", "1000"}}).out;
+        for (const auto& [columns, width] :
+             std::vector<std::pair<std::string, size_t>>{{"", 80}, {"60", 60}, {"not a number", 80}, {"0", 80}}) {
+            Environment environment;
+            if (!columns.empty())
+                environment["COLUMNS"] = columns;
+            Outcome help = run_tool(command, environment);
+            EXPECT_EQ(help.status, 0) << shown;
+            for (const std::string& line : lines_of(help.out))
+                EXPECT_TRUE(line.size() <= width || words_of(line).size() == 1)
+                    << shown << " COLUMNS=" << columns << ": " << line.size() << " characters: " << line;
+            EXPECT_EQ(words_of(help.out), words_of(wide)) << shown << " COLUMNS=" << columns;
+        }
+    }
+    EXPECT_GT(lines_of(run_tool({"diff", "--help"}, {{"COLUMNS", "60"}}).out).size(),
+              lines_of(run_tool({"diff", "--help"}, {{"COLUMNS", "1000"}}).out).size());
+    Outcome usage = run_tool({"diff"}, {{"COLUMNS", "60"}});
+    EXPECT_EQ(usage.status, 2);
+    for (const std::string& line : lines_of(usage.err))
+        EXPECT_LE(line.size(), 60u) << line;
 }
 
 TEST(Prefixes, AUniquePrefixRunsTheCommandAnAmbiguousOneNamesTheCandidates)
@@ -81,13 +120,62 @@ TEST(Prefixes, AUniquePrefixRunsTheCommandAnAmbiguousOneNamesTheCandidates)
     }
 }
 
+// ---- Completion of values ------------------------------------------------------
+
+// What the hidden command the completion scripts call answers for a command
+// line whose last word is being completed: the words offered, each with
+// its description.
+std::vector<std::string> completions(std::vector<std::string> words)
+{
+    words.insert(words.begin(), {"__complete", "--"});
+    Outcome run = run_tool(words);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = lines_of(run.out);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(lines.empty() ? "" : lines.front(), "words");
+    return lines.empty() ? lines : std::vector<std::string>(lines.begin() + 1, lines.end());
+}
+
+TEST(Completion, OffersTheKeywordsOfTheDefaultBeingSetInAnyCase)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(completions({"set", "main.dft", "Drafting_angularSuppressZeros", ""}),
+              (Lines{"displayZeros\t0, built-in", "suppressLeadingZeros\t1", "suppressAnyZeros\t2",
+                     "suppressTrailingZeros\t3"}));
+    EXPECT_EQ(completions({"set", "main.dft", "drafting_ANGULARsuppresszeros", "SUPPRESSl"}),
+              (Lines{"suppressLeadingZeros\t1"}));
+    EXPECT_EQ(completions({"set", "--force", "main.dft", "QK_widthDisplay", ""}), (Lines{"on\t1", "off\t2, built-in"}));
+    // No keywords to offer: a number, a name no table declares.
+    EXPECT_EQ(completions({"set", "main.dft", "Model_HoleTipAngle", ""}), Lines{});
+    EXPECT_EQ(completions({"set", "main.dft", "Model_NoSuchDefault", ""}), Lines{});
+    // Names complete in any case too.
+    EXPECT_EQ(completions({"get", "model_holetip"}), (Lines{"Model_HoleTipAngle\tFreal"}));
+}
+
+TEST(Completion, OffersTheNamesTheFileBeingUnsetSets)
+{
+    ScratchDirectory scratch;
+    const std::string file = (scratch.path() / "main.dft").string();
+    write_file(file, "! a comment\nModel_HoleTipAngle: 90\nDrafting_arrowSize_MU: 5\nundeclaredFlag: on\n"
+                     "Model_HoleTipAngle: 100\n");
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(completions({"unset", file, ""}),
+              (Lines{"Model_HoleTipAngle\tline 2", "Drafting_arrowSize_MU\tline 3", "undeclaredFlag\tline 4"}));
+    EXPECT_EQ(completions({"unset", "--wait", "0", file, "MODEL_"}), (Lines{"Model_HoleTipAngle\tline 2"}));
+    // A file that cannot be read offers nothing, and a FIFO is not opened.
+    ASSERT_EQ(mkfifo((scratch.path() / "fifo").c_str(), 0600), 0);
+    for (const fs::path& unreadable : {scratch.path() / "none.dft", scratch.path(), scratch.path() / "fifo"})
+        EXPECT_EQ(completions({"unset", unreadable.string(), ""}), Lines{}) << unreadable;
+}
+
 TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
 {
     Outcome man = run_tool({"man"});
     ASSERT_EQ(man.status, 0) << man.err;
     EXPECT_EQ(man.out.rfind(".TH PREFBASE 1 ", 0), 0u);
-    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH \"EXIT STATUS\"",
-                                ".SH ENVIRONMENT", ".SH FILES"})
+    for (const char* section :
+         {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH \"EXIT STATUS\"", ".SH ENVIRONMENT",
+          ".SH FILES", ".SH \"LINE-FONT FILES\"", ".SH EXAMPLES", ".SH \"SEE ALSO\""})
         EXPECT_TRUE(has(man.out, section)) << section;
     for (const char* variable :
          {"QKII_DEFAULTS_FILE", "QKII_MODELING_DEFAULTS_FILE", "QKII_CAM_DEFAULTS_FILE", "QKII_SMD_DEFAULTS_FILE",
@@ -296,6 +384,26 @@ TEST(BinaryInput, IsShownEscapedByTheReaderCommands)
             EXPECT_EQ(run->out.find(raw), std::string::npos) << run->out;
     }
     EXPECT_TRUE(has(lint.out, "\"Drafting_arrowSize_MU=5\\x1b[31m\" is no entry")) << lint.out;
+}
+
+// As cat reads "-": standard input, read as the same text in a file is.
+TEST(Pairs, ReadsStandardInputForADash)
+{
+    ScratchDirectory scratch;
+    const std::string text = "! settings\r\nQK_initialUnits: Metric\r\nDrafting_arrowSize_MU=5\nModel_Path: a\\\n b\n";
+    const fs::path file = scratch.path() / "-"; // a file named "-" is named by a path
+    write_file(file, text);
+    Outcome fromFile = run_tool({"pairs", file.string()});
+    Outcome fromInput = run_tool({"pairs", "-"}, {}, text);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, "2\tQK_initialUnits\tMetric\n4\tModel_Path\ta b\n");
+    EXPECT_EQ(fromInput.out, fromFile.out);
+    EXPECT_EQ(fromInput.err, fromFile.err);
+    EXPECT_EQ(fromInput.err, "prefbase: line 3: the reader drops a name without a colon\n");
+
+    Outcome empty = run_tool({"pairs", "-"});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "");
 }
 
 // A backslash is escaped too, so that no two values print alike: the text

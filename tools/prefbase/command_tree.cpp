@@ -34,9 +34,13 @@ ValueKind kind_named(const std::string& word)
 {
     if (named(word, "MODULE"))
         return ValueKind::Module;
+    if (named(word, "SET_NAME"))
+        return ValueKind::NameSetInFile;
     if (named(word, "NAME"))
         return ValueKind::DefaultName;
-    if (named(word, "FILE") || named(word, "OUT"))
+    if (named(word, "VALUE"))
+        return ValueKind::DefaultValue;
+    if (named(word, "FILE") || named(word, "OUT") || named(word, "PATH"))
         return ValueKind::File;
     if (named(word, "DIR"))
         return ValueKind::Directory;
@@ -134,7 +138,8 @@ ValueShape value_shape(const CLI::Option& option)
     for (const std::string& word : words) {
         if (std::vector<std::string> choices = choices_of(word); !choices.empty())
             return {ValueKind::Choice, choices};
-        if (ValueKind kind = kind_named(word); kind != ValueKind::Other)
+        // A type name says more than the positional's own name.
+        if (ValueKind kind = kind_named(word); kind != ValueKind::Other && shape.kind == ValueKind::Other)
             shape.kind = kind;
     }
     return shape;

@@ -38,10 +38,13 @@ bool takes_value(const CLI::Option& option);
 // "--output, -o": the option's names as a user types them.
 std::vector<std::string> spellings(const CLI::Option& option);
 
-// What kind of word an argument or option value is, read from its name
-// (MODULE, NAME, FILE, DIR, COMMAND: the positional's name or the option's
-// type name) and from its validators (a fixed set of choices).
-enum class ValueKind { Other, Choice, Module, DefaultName, File, Directory, Command };
+// What kind of word an argument or option value is, read from its type name
+// (the option's, or one given to a positional) and then from a positional's
+// own name: MODULE, NAME, FILE, PATH (a file or a directory), DIR, COMMAND,
+// VALUE (a value of the default the command's NAME names), SET_NAME (a name
+// that the command's FILE sets); and from its validators (a fixed set of
+// choices).
+enum class ValueKind { Other, Choice, Module, DefaultName, NameSetInFile, DefaultValue, File, Directory, Command };
 struct ValueShape {
     ValueKind kind = ValueKind::Other;
     std::vector<std::string> choices; // for Choice

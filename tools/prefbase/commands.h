@@ -11,6 +11,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitWarnings = 1; // also: not found, not answered
 inline constexpr int kExitError = 2;
 
+// First: every help of the application, and of the subcommands added after
+// it, wraps at the terminal's width (COLUMNS, else the terminal's, else 80).
+void wrap_help_at_terminal_width(CLI::App& app);
+
 // Each adds its subcommands to the application. A subcommand stores its
 // exit status through the reference it is given when it runs.
 void add_reader_commands(CLI::App& app, int& status);

@@ -3,7 +3,9 @@
 // ask the hidden `prefbase __complete -- WORD... CURRENT` what fits, and it
 // answers from the CLI11 application and the catalogue of the very binary
 // that is run, so commands, options, choices, modules and default names are
-// never out of date.
+// never out of date. A value after `set FILE NAME` completes from that
+// default's keywords, a name after `unset FILE` from the names FILE sets;
+// names and keywords complete in any case, as the library matches them.
 //
 // The answer's first line says what to complete: "words" (the lines after
 // it, each "word<TAB>description"), "files" or "dirs" (the shell's own file
@@ -20,6 +22,8 @@
 #include "command_tree.h"
 #include "commands.h"
 #include "engine_tool.h"
+#include "input_files.h"
+#include "prefbase/defaults_file.h"
 
 namespace prefbase::tool {
 namespace {
@@ -38,6 +42,11 @@ bool starts_with_ignoring_case(const std::string& text, const std::string& prefi
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(),
                       [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+bool same_ignoring_case(const std::string& text, const std::string& other)
+{
+    return text.size() == other.size() && starts_with_ignoring_case(text, other);
 }
 
 // The first clause of a help text, short enough for a completion menu.
@@ -63,7 +72,7 @@ std::vector<std::pair<std::string, std::string>> default_names(const std::string
     std::set<std::string> offered;
     std::vector<std::pair<std::string, std::string>> names;
     auto offer = [&](const std::string& name, const std::string& description) {
-        if (starts_with(name, prefix) && offered.insert(name).second)
+        if (starts_with_ignoring_case(name, prefix) && offered.insert(name).second)
             names.emplace_back(name, description);
     };
     for (Declared entry : declared_defaults()) {
@@ -74,6 +83,67 @@ std::vector<std::pair<std::string, std::string>> default_names(const std::string
             offer(stem, "the _EU or _MU twin by the site's units");
     }
     return names;
+}
+
+// The declared default of that name in any case, as a file may spell it.
+Declared default_named(const std::string& name)
+{
+    if (Declared exact = prefbase_find_default(name.c_str()))
+        return exact;
+    for (Declared entry : declared_defaults())
+        if (same_ignoring_case(entry->full_name, name))
+            return entry;
+    return nullptr;
+}
+
+// The keywords of the default, each with its code ("on" and "off" of a
+// logical one); none for a type that takes no keyword.
+std::vector<std::pair<std::string, std::string>> keyword_words(const std::string& name, const std::string& prefix)
+{
+    std::vector<std::pair<std::string, std::string>> words;
+    Declared entry = default_named(name);
+    for (const CD_keyword_s* keyword = entry ? entry->keywords : nullptr; keyword && keyword->keyword; ++keyword) {
+        if (!starts_with_ignoring_case(keyword->keyword, prefix))
+            continue;
+        bool builtIn = same_ignoring_case(entry->built_in, keyword->keyword);
+        words.emplace_back(keyword->keyword, std::to_string(keyword->value) + (builtIn ? ", built-in" : ""));
+    }
+    return words;
+}
+
+struct NamesOfFile {
+    const std::string* prefix;
+    std::set<std::string> seen;
+    std::vector<std::pair<std::string, std::string>> words;
+};
+
+void offer_name_of_file(const prefbase_entry_s* entry, void* context)
+{
+    auto& names = *static_cast<NamesOfFile*>(context);
+    std::string name = entry->name;
+    if (!name.empty() && starts_with_ignoring_case(name, *names.prefix) && names.seen.insert(name).second)
+        names.words.emplace_back(name, "line " + std::to_string(entry->line));
+}
+
+// The names a defaults file sets, in file order; none when it cannot be
+// read (a FIFO is not opened: a Tab must never hang).
+std::vector<std::pair<std::string, std::string>> names_set_in(const std::string& path, const std::string& prefix)
+{
+    NamesOfFile names{&prefix, {}, {}};
+    if (unreadable_reason(path).empty())
+        prefbase_scan_file(path.c_str(), offer_name_of_file, nullptr, &names);
+    return names.words;
+}
+
+// The word typed for the command's first positional of that kind (the
+// commands that ask take one word for each positional).
+std::string argument_of_kind(const CLI::App& command, ValueKind kind, const std::vector<std::string>& arguments)
+{
+    std::vector<const CLI::Option*> taken = positionals(command);
+    for (size_t i = 0; i < taken.size() && i < arguments.size(); ++i)
+        if (value_shape(*taken[i]).kind == kind)
+            return arguments[i];
+    return {};
 }
 
 std::vector<std::pair<std::string, std::string>> subcommand_words(const CLI::App& command, const std::string& prefix)
@@ -102,8 +172,10 @@ const CLI::App& named_command(const CLI::App& root, const std::vector<std::strin
     return *command;
 }
 
+// What may stand for `option` of `command`, given the command's positional
+// words typed before it.
 Candidates values_of(const CLI::Option& option, const std::string& current, const CLI::App& root,
-                     const std::vector<std::string>& arguments)
+                     const CLI::App& command, const std::vector<std::string>& arguments)
 {
     Candidates candidates;
     ValueShape shape = value_shape(option);
@@ -120,6 +192,12 @@ Candidates values_of(const CLI::Option& option, const std::string& current, cons
         break;
     case ValueKind::DefaultName:
         candidates.words = default_names(current);
+        break;
+    case ValueKind::NameSetInFile:
+        candidates.words = names_set_in(argument_of_kind(command, ValueKind::File, arguments), current);
+        break;
+    case ValueKind::DefaultValue:
+        candidates.words = keyword_words(argument_of_kind(command, ValueKind::DefaultName, arguments), current);
         break;
     case ValueKind::File:
         candidates.directive = "files";
@@ -196,13 +274,13 @@ Candidates complete(const CLI::App& root, const std::vector<std::string>& words)
     }
     const std::string current = words.empty() ? std::string() : words.back();
     if (valueOf != nullptr)
-        return values_of(*valueOf, current, root, arguments);
+        return values_of(*valueOf, current, root, *command, arguments);
     if (!positionalOnly && starts_with(current, "-"))
         return option_words(*command, current);
     if (arguments.empty() && !visible_subcommands(*command).empty())
         return {"words", subcommand_words(*command, current)};
     if (const CLI::Option* positional = positional_after(*command, arguments.size()))
-        return values_of(*positional, current, root, arguments);
+        return values_of(*positional, current, root, *command, arguments);
     return {};
 }
 
@@ -258,7 +336,8 @@ _@F@() {
             word=${line%%$'\t'*}
             candidates+=("${word//:/\\:}:${line#*$'\t'}")
         done
-        _describe -t values @P@ candidates ;;
+        # Names and keywords complete in any case, as the library reads them.
+        _describe -t values @P@ candidates -M 'm:{a-zA-Z}={A-Za-z}' ;;
     esac
 }
 if [[ $funcstack[1] == _@F@ ]]; then

@@ -1,10 +1,11 @@
-// prefbase diff: what two sites load differently. Each site is a directory
-// of the seven standard defaults files; every declared default whose loaded
-// value differs is told with the file and line on each side, and the names
-// that no table declares apart.
+// prefbase diff: what two sites, or two defaults files, load differently.
+// A site is a directory of the seven standard defaults files; every
+// declared default whose loaded value differs is told with the file and
+// line on each side, and the names that no table declares apart. A file one
+// site has and the other lacks is a difference of its own.
 //
-// The engine loads one site per process, so each site is read the way
-// start-up reads it, without loading: its seven files in table order through
+// The engine loads one site per process, so each side is read the way
+// start-up reads it, without loading: a site's files in table order through
 // the library's reader, the last setting of a name in effect, as start-up
 // records it. Values are then compared as loading converts them, as
 // "changed" compares a value with the built-in one.
@@ -25,6 +26,7 @@
 
 #include "commands.h"
 #include "engine_tool.h"
+#include "input_files.h"
 #include "printable.h"
 #include "template_text.h"
 
@@ -46,9 +48,11 @@ struct SideSetting {
     int line = 0;
 };
 
+// One side of the comparison: a site's seven files, or one defaults file.
 struct SiteSettings {
-    std::string directory;
+    std::string path;                          // the directory or file as given
     std::map<std::string, SideSetting> byName; // the last setting of each name
+    std::vector<std::string> missing;          // the standard files a site lacks
 };
 
 struct FileReading {
@@ -62,28 +66,89 @@ void keep_entry(const prefbase_entry_s* entry, void* context)
     reading->site->byName[entry->name] = {entry->value, *reading->path, entry->line};
 }
 
-void require_directory(const std::string& directory)
+void read_into(SiteSettings& site, const std::string& path)
 {
-    struct stat info;
-    if (stat(directory.c_str(), &info) != 0)
-        throw std::runtime_error(directory + ": " + std::strerror(errno));
-    if (!S_ISDIR(info.st_mode))
-        throw std::runtime_error(directory + ": " + std::strerror(ENOTDIR));
+    FileReading reading{&site, &path};
+    if (prefbase_scan_file(path.c_str(), keep_entry, nullptr, &reading) != PREFBASE_OK)
+        throw std::runtime_error(prefbase_error_message());
 }
 
-// The seven files of a site read as start-up reads them; a file that
-// cannot be read is an error, as it stops start-up.
+bool is_missing(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+// The seven files of a site read as start-up reads them. A file that is not
+// there is a difference to report, not a reason to stop: the other site may
+// have it. One that is there and cannot be read is an error.
 SiteSettings read_site(const std::string& directory)
 {
-    require_directory(directory);
-    SiteSettings site{directory, {}};
+    SiteSettings site{directory, {}, {}};
     for (const char* fileName : kStandardFileNames) {
         const std::string path = (std::filesystem::path(directory) / fileName).string();
-        FileReading reading{&site, &path};
-        if (prefbase_scan_file(path.c_str(), keep_entry, nullptr, &reading) != PREFBASE_OK)
-            throw std::runtime_error(prefbase_error_message());
+        if (is_missing(path))
+            site.missing.push_back(fileName);
+        else
+            read_into(site, path);
     }
     return site;
+}
+
+SiteSettings read_single_file(const std::string& path)
+{
+    require_readable_file(path);
+    SiteSettings file{path, {}, {}};
+    read_into(file, path);
+    return file;
+}
+
+bool is_directory(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        throw UnusablePath(path + ": " + std::strerror(errno));
+    return S_ISDIR(info.st_mode);
+}
+
+// Two directories are two sites, two files two defaults files; a site
+// against one file would compare six files with nothing.
+bool compares_sites(const std::string& left, const std::string& right)
+{
+    bool leftIsSite = is_directory(left);
+    if (leftIsSite == is_directory(right))
+        return leftIsSite;
+    const std::string& site = leftIsSite ? left : right;
+    const std::string& file = leftIsSite ? right : left;
+    throw UnusablePath("diff compares two sites or two defaults files: " + site + " is a directory, " + file +
+                       " is not");
+}
+
+// ---- Files one site lacks ----------------------------------------------------
+
+struct MissingFile {
+    std::string name; // "cam.dft"
+    bool fromLeft;    // missing from the first site, else from the second
+};
+
+bool lacks(const SiteSettings& site, const std::string& fileName)
+{
+    return std::find(site.missing.begin(), site.missing.end(), fileName) != site.missing.end();
+}
+
+// A file both sites lack is no difference between them.
+std::vector<MissingFile> missing_files(const SiteSettings& left, const SiteSettings& right)
+{
+    std::vector<MissingFile> found;
+    for (const char* fileName : kStandardFileNames)
+        if (lacks(left, fileName) != lacks(right, fileName))
+            found.push_back({fileName, lacks(left, fileName)});
+    return found;
+}
+
+std::string missing_path(const SiteSettings& left, const SiteSettings& right, const MissingFile& missing)
+{
+    return (std::filesystem::path(missing.fromLeft ? left.path : right.path) / missing.name).string();
 }
 
 const SideSetting* setting_in(const SiteSettings& site, const std::string& name)
@@ -196,6 +261,14 @@ std::string undeclared_side_text(const SideSetting* setting)
     return setting ? printable(setting->text) + " (" + place_text(*setting) + ")" : "(not set)";
 }
 
+// As diff -r says it: "Only in site-a: cam.dft (site-b/cam.dft is missing)".
+void print_missing_files(const SiteSettings& left, const SiteSettings& right, const std::vector<MissingFile>& missing)
+{
+    for (const MissingFile& file : missing)
+        std::printf("Only in %s: %s (%s is missing)\n", printable(file.fromLeft ? right.path : left.path).c_str(),
+                    file.name.c_str(), printable(missing_path(left, right, file)).c_str());
+}
+
 void print_text(const std::vector<Difference>& found, const std::vector<Undeclared>& undeclared)
 {
     for (const Difference& difference : found)
@@ -239,9 +312,26 @@ Json side_json(Declared entry, const Side& side)
             {"refused", side.refused}};
 }
 
-void print_json(const SiteSettings& left, const SiteSettings& right, const std::vector<Difference>& found,
-                const std::vector<Undeclared>& undeclared)
+struct Comparison {
+    bool sites = true;
+    std::vector<MissingFile> missing;
+    std::vector<Difference> found;
+    std::vector<Undeclared> undeclared;
+
+    bool differ() const
+    {
+        return !missing.empty() || !found.empty() ||
+               std::any_of(undeclared.begin(), undeclared.end(), [](const Undeclared& name) { return !name.same(); });
+    }
+};
+
+void print_json(const SiteSettings& left, const SiteSettings& right, const Comparison& comparison)
 {
+    const std::vector<Difference>& found = comparison.found;
+    const std::vector<Undeclared>& undeclared = comparison.undeclared;
+    Json missing = Json::array();
+    for (const MissingFile& file : comparison.missing)
+        missing.push_back({{"file", missing_path(left, right, file)}, {"side", file.fromLeft ? "a" : "b"}});
     Json differ = Json::array();
     for (const Difference& difference : found)
         differ.push_back({{"name", difference.entry->full_name},
@@ -254,8 +344,10 @@ void print_json(const SiteSettings& left, const SiteSettings& right, const std::
                          {"same", name.same()},
                          {"a", setting_json(name.left)},
                          {"b", setting_json(name.right)}});
-    Json report = {{"a", left.directory},
-                   {"b", right.directory},
+    Json report = {{"compared", comparison.sites ? "sites" : "files"},
+                   {"a", left.path},
+                   {"b", right.path},
+                   {"missingFiles", missing},
                    {"total", found.size()},
                    {"differ", differ},
                    {"undeclared", names}};
@@ -265,17 +357,21 @@ void print_json(const SiteSettings& left, const SiteSettings& right, const std::
 
 int run_diff(const DiffOptions& options)
 {
-    SiteSettings left = read_site(options.left);
-    SiteSettings right = read_site(options.right);
-    std::vector<Difference> found = differences(left, right);
-    std::vector<Undeclared> undeclared = undeclared_names(left, right);
-    if (options.format == "json")
-        print_json(left, right, found, undeclared);
-    else
-        print_text(found, undeclared);
-    bool undeclaredDiffer =
-        std::any_of(undeclared.begin(), undeclared.end(), [](const Undeclared& name) { return !name.same(); });
-    return found.empty() && !undeclaredDiffer ? kExitOk : kExitWarnings;
+    Comparison comparison;
+    comparison.sites = compares_sites(options.left, options.right);
+    auto read = comparison.sites ? read_site : read_single_file;
+    SiteSettings left = read(options.left);
+    SiteSettings right = read(options.right);
+    comparison.missing = missing_files(left, right);
+    comparison.found = differences(left, right);
+    comparison.undeclared = undeclared_names(left, right);
+    if (options.format == "json") {
+        print_json(left, right, comparison);
+    } else {
+        print_missing_files(left, right, comparison.missing);
+        print_text(comparison.found, comparison.undeclared);
+    }
+    return comparison.differ() ? kExitWarnings : kExitOk;
 }
 
 } // namespace
@@ -284,11 +380,12 @@ void add_diff_command(CLI::App& app, int& status)
 {
     auto options = std::make_shared<DiffOptions>();
     auto* command = app.add_subcommand(
-        "diff", "Compare two sites, each a directory of the seven standard defaults files: every declared default "
-                "whose loaded value differs, with the file and line on each side, then the names no table declares "
-                "(exit 0: the same, 1: they differ, 2: error)");
-    command->add_option("DIR_A", options->left, "the first site's directory")->required();
-    command->add_option("DIR_B", options->right, "the second site's directory")->required();
+        "diff", "Compare two sites, each a directory of the seven standard defaults files, or two defaults files: "
+                "every declared default whose loaded value differs, with the file and line on each side, then the "
+                "names no table declares; a file one site lacks is a difference (exit 0: the same, 1: they differ, "
+                "2: error)");
+    command->add_option("PATH_A", options->left, "the first site's directory, or a defaults file")->required();
+    command->add_option("PATH_B", options->right, "the second site's directory, or a defaults file")->required();
     add_format_option(command, options->format);
     command->callback([options, &status] { status = checked_output(run_diff(*options)); });
 }

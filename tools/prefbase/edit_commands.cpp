@@ -172,7 +172,7 @@ void add_edit_commands(CLI::App& app, int& status)
     auto* unset = app.add_subcommand(
         "unset", "Remove every entry of one default from a defaults file; every other line stays byte for byte");
     unset->add_option("FILE", options->file, "defaults file")->required();
-    unset->add_option("NAME", options->name, "full name of the default")->required();
+    unset->add_option("NAME", options->name, "full name of the default")->required()->type_name("SET_NAME");
     add_wait_option(unset, options->waitSeconds);
     unset->callback([options, &status] { status = run_unset(*options); });
 }

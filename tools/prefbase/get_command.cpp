@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "closest_names.h"
 #include "commands.h"
 #include "engine_tool.h"
 #include "printable.h"
@@ -151,15 +152,26 @@ struct Answer {
     CD_string_target_s string{};
 };
 
+bool is_keyword_type(int type) { return type == QK_VALUE || type == QK_VALUE_BF || type == QK_COLOR; }
+
+// The keyword whose code a keyword type delivers; null for a code no
+// keyword of the default has.
+const char* keyword_of(int code, Declared entry)
+{
+    const bool keywordType = entry && is_keyword_type(entry->type);
+    for (const CD_keyword_s* keyword = keywordType ? entry->keywords : nullptr; keyword && keyword->keyword; ++keyword)
+        if (keyword->value == code)
+            return keyword->keyword;
+    return nullptr;
+}
+
 std::string code_with_keyword(int code, Declared entry)
 {
-    const bool keywordType = entry && (entry->type == QK_VALUE || entry->type == QK_VALUE_BF || entry->type == QK_COLOR);
-    for (const CD_keyword_s* keyword = keywordType ? entry->keywords : nullptr; keyword && keyword->keyword;
-         ++keyword)
-        if (keyword->value == code)
-            return std::to_string(code) + " (" + keyword->keyword + ")";
-    return std::to_string(code);
+    const char* keyword = keyword_of(code, entry);
+    return std::to_string(code) + (keyword ? std::string(" (") + keyword + ")" : std::string());
 }
+
+int delivered_code(const Answer& answer, int type) { return type == QK_VALUE_BF ? answer.word : answer.integer; }
 
 // The answer of a type that is no list, as one text.
 std::string answer_text(const Answer& answer, int type, Declared entry)
@@ -171,9 +183,8 @@ std::string answer_text(const Answer& answer, int type, Declared entry)
         return std::to_string(answer.word);
     case QK_VALUE:
     case QK_COLOR:
-        return code_with_keyword(answer.integer, entry);
     case QK_VALUE_BF:
-        return code_with_keyword(answer.word, entry);
+        return code_with_keyword(delivered_code(answer, type), entry);
     case QK_FREAL:
     case QK_ANGLE: // radians, as delivered
         return shortest_real(answer.real);
@@ -277,8 +288,12 @@ std::string origin_of(int result, const Known& answered, int type)
 
 // ---- JSON: the answer and its origin in the words of the text ----------------
 
+// A keyword type's code as a number (its keyword goes apart), a list as
+// its items, any other answer as its text.
 Json value_json(const Answer& answer, int type, Declared entry)
 {
+    if (is_keyword_type(type))
+        return delivered_code(answer, type);
     if (type != QK_LIST && type != QK_DIR_LIST)
         return answer_text(answer, type, entry);
     Json items = Json::array();
@@ -333,7 +348,12 @@ void print_json(const GetOptions& options, const Answer& answer, int type, int r
                    {"declared", answered.entry != nullptr},
                    {"type", type_name(type)},
                    {"value", value_json(answer, type, answered.entry)}};
+    const char* keyword = is_keyword_type(type) ? keyword_of(delivered_code(answer, type), answered.entry) : nullptr;
+    report["keyword"] = keyword ? Json(keyword) : Json();
     report.update(origin_json(result, answered, type));
+    // The declared names closest to one no table declares, as the text's
+    // "did you mean".
+    report["suggestions"] = answered.entry ? std::vector<std::string>() : closest_declared_names(answered.name);
     std::string note = result != CDUI_BUILT_IN && answered.entry && !PMAN_is_enabled()
                            ? partial_note(answered.entry, setting_of(answered.entry).text)
                            : std::string();

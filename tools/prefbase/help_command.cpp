@@ -1,8 +1,15 @@
 // prefbase help [COMMAND...]: the help of the tool or of one of its
 // (sub)commands, which may be named by unique prefixes as on the command
-// line ("help fonts ch").
+// line ("help fonts ch"). Every help, also the usage shown after a usage
+// error, is wrapped at the terminal's width.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +26,97 @@ std::string subcommand_names(const CLI::App& command)
         names += (names.empty() ? "" : ", ") + sub->get_name();
     return names;
 }
+
+// Help for a pipe or a file keeps to the width of a classic terminal.
+constexpr size_t kWidthWithoutTerminal = 80;
+// Room for a description however narrow the terminal: it is the words that
+// count, not the column.
+constexpr size_t kNarrowestDescription = 20;
+
+// COLUMNS when set (the user's word wins, as for ls and git), else the
+// terminal's width, else 80.
+size_t terminal_width()
+{
+    if (const char* columns = std::getenv("COLUMNS")) {
+        char* end = nullptr;
+        long width = std::strtol(columns, &end, 10);
+        if (end != columns && *end == '\0' && width > 0)
+            return static_cast<size_t>(width);
+    }
+    struct winsize size {};
+    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return kWidthWithoutTerminal;
+}
+
+// The text with its lines broken at blanks to at most `width` characters;
+// a word longer than that stands on a line of its own. Line ends the text
+// holds are kept.
+std::string wrapped(const std::string& text, size_t width)
+{
+    std::string result;
+    std::istringstream paragraphs(text);
+    bool firstParagraph = true;
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        if (!firstParagraph)
+            result += '\n';
+        firstParagraph = false;
+        std::istringstream words(paragraph);
+        size_t lineLength = 0;
+        for (std::string word; words >> word;) {
+            if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+                result += '\n';
+                lineLength = 0;
+            } else if (lineLength > 0) {
+                result += ' ';
+                ++lineLength;
+            }
+            result += word;
+            lineLength += word.size();
+        }
+    }
+    return result;
+}
+
+// CLI11's formatter, with descriptions wrapped to the width left beside the
+// names' column and the command's own description to the whole width.
+class WrappingFormatter : public CLI::Formatter {
+public:
+    explicit WrappingFormatter(size_t width) : width_(width) {}
+
+    std::string make_option_desc(const CLI::Option* option) const override
+    {
+        return wrapped(option->get_description(), description_width());
+    }
+
+    std::string make_subcommand(const CLI::App* sub) const override
+    {
+        std::stringstream out;
+        CLI::detail::format_help(out, sub->get_display_name(true), wrapped(sub->get_description(), description_width()),
+                                 column_width_);
+        return out.str();
+    }
+
+    std::string make_description(const CLI::App* app) const override
+    {
+        std::string description = CLI::Formatter::make_description(app);
+        return description.empty() ? description : wrapped(description, width_) + "\n";
+    }
+
+    std::string make_footer(const CLI::App* app) const override
+    {
+        std::string footer = CLI::Formatter::make_footer(app);
+        return footer.empty() ? footer : wrapped(footer, width_) + "\n";
+    }
+
+private:
+    size_t description_width() const
+    {
+        return std::max(width_ > column_width_ ? width_ - column_width_ : 0, kNarrowestDescription);
+    }
+
+    size_t width_;
+};
 
 int print_help(const CLI::App& root, const std::vector<std::string>& words)
 {
@@ -41,6 +139,11 @@ int print_help(const CLI::App& root, const std::vector<std::string>& words)
 }
 
 } // namespace
+
+void wrap_help_at_terminal_width(CLI::App& app)
+{
+    app.formatter(std::make_shared<WrappingFormatter>(terminal_width()));
+}
 
 void add_help_command(CLI::App& app, int& status)
 {

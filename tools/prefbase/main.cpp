@@ -13,6 +13,7 @@ int main(int argc, char** argv)
 {
     using namespace prefbase::tool;
     CLI::App app{"prefbase: check and explore customer defaults files", "prefbase"};
+    wrap_help_at_terminal_width(app); // before the subcommands, which take its formatter
     app.require_subcommand(1);
     app.set_version_flag("--version", "prefbase " PREFBASE_VERSION);
     // Bad usage shows the usage of the command that was meant, on standard error.

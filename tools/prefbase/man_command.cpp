@@ -1,8 +1,8 @@
 // prefbase man: the manual page prefbase(1) in roff, made from the same
 // texts as the help (the application's and every command's description,
 // arguments and options), with the sections a manual page has beside them:
-// exit status, environment (the defaults file table of the library) and
-// files.
+// exit status, environment (the defaults file table of the library), files,
+// the line-font file format, examples and related pages.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -140,6 +140,81 @@ void print_files()
                 roff("share/fish/vendor_completions.d/prefbase.fish").c_str(), bold("prefbase completion").c_str());
 }
 
+// As the library's loader reads a line-font definition file.
+void print_line_font_files()
+{
+    std::printf(
+        ".SH \"LINE-FONT FILES\"\n"
+        "A line-font definition file (%s, %s, and the file the default %s names) defines the six definable "
+        "line fonts 2 to 7 in seven lines; every line is read whole, up to its line end (a carriage return before "
+        "it is dropped) or a NUL byte:\n"
+        ".IP 1. 4\n"
+        "A header, read and ignored whatever it holds (also when it looks like a font line).\n"
+        ".IP 2\\-7. 4\n"
+        "The fonts dashed, phantom, centerline, dotted, long dashed and dotted dashed, in this order, each as\n"
+        ".RS\n.EX\n"
+        "NAME \"PATTERN\" FLAG\n"
+        ".EE\n.RE\n"
+        ".IP\n"
+        "%s is everything before the first double quote, without the blanks that end it: 1 to 30 characters, "
+        "stored in upper case, not starting with a blank, none of them a control character or one of %s. %s is "
+        "everything between the "
+        "first two double quotes: 1 to 132 characters, read left to right as runs: blanks are a space, %s a "
+        "dash and %s a dot, each character one unit long; decimal digits before a run make its first "
+        "character that many units long (%s is a dash of 6 units); %s is a symbol of the host's symbol font, "
+        "1 to 8 characters; nothing else may appear (no tab). A pattern must make at least two elements unless it "
+        "holds a symbol, and must not "
+        "end with a count greater than 1. %s is the first character after the closing quote and any blanks: %s or %s "
+        "in "
+        "either case; the rest of the line is ignored.\n"
+        ".IP 8. 4\n"
+        "Nothing after line 7 is read.\n"
+        ".PP\n"
+        "There are no comments, blank lines or keywords. A file of fewer than seven lines, or with any line that "
+        "is not a valid font line, loads nothing: every line is checked before any is taken. %s names the first "
+        "line that fails and why.\n",
+        bold("prefbase fonts check").c_str(), bold("prefbase fonts show").c_str(),
+        bold("QK_defaultFontDefinition_WIN").c_str(), italic("NAME").c_str(), roff("! @ * ? \" : < > ` | \\").c_str(),
+        italic("PATTERN").c_str(), bold("-").c_str(), bold(".").c_str(), bold("6-").c_str(), bold("<NAME>").c_str(),
+        italic("FLAG").c_str(), bold("Y").c_str(), bold("N").c_str(), bold("prefbase fonts check").c_str());
+}
+
+void print_examples()
+{
+    struct Example {
+        const char* what;
+        const char* command;
+    };
+    const Example examples[] = {
+        {"Check a site as a CI job does: exit 1 on any warning or finding.",
+         "prefbase validate \\-\\-strict \\-\\-defaults site"},
+        {"Print the value a site gives a default, as a file carries it.",
+         "prefbase get \\-\\-value Drafting_arrowSize \\-\\-defaults site"},
+        {"Change one entry in place, and remove another.",
+         "prefbase set site/main.dft Drafting_arrowSize_MU 4\nprefbase unset site/main.dft Model_HoleTipAngle"},
+        {"Compare two sites, or two defaults files.",
+         "prefbase diff site\\-a site\\-b\nprefbase diff old/main.dft site/main.dft"},
+        {"Read entries from a pipe.", "sed \\-n 1,20p site/main.dft | prefbase pairs \\-"},
+        {"Check a line-font definition file.", "prefbase fonts check site/fonts.fnt"},
+        {"Complete prefbase command lines in bash.", "source <(prefbase completion bash)"},
+    };
+    std::printf(".SH EXAMPLES\n");
+    for (const Example& example : examples)
+        std::printf("%s\n.PP\n.RS\n.EX\n%s\n.EE\n.RE\n.PP\n", example.what, example.command);
+}
+
+void print_see_also()
+{
+    std::printf(".SH \"SEE ALSO\"\n"
+                ".BR git\\-config (1),\n.BR visudo (8),\n.BR man (1),\n.BR bash (1),\n.BR zsh (1),\n"
+                ".BR fish (1)\n"
+                ".PP\n"
+                "The README of prefbase, and the library's headers: %s for the catalogue and the reader, %s for "
+                "line fonts, %s for how files are written.\n",
+                bold("prefbase/catalogue_view.h").c_str(), bold("prefbase/linefont.h").c_str(),
+                bold("prefbase/safe_file.h").c_str());
+}
+
 void print_page(const CLI::App& root)
 {
     std::string summary = root.get_description();
@@ -173,6 +248,9 @@ void print_page(const CLI::App& root)
                 ".TP\n.B 2\nAn error: bad usage, a file that cannot be read or written, a failed start-up.\n");
     print_environment();
     print_files();
+    print_line_font_files();
+    print_examples();
+    print_see_also();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // prefbase pairs FILE: the (name, value, line) triples the library reads
-// from one defaults file.
+// from one defaults file; "-" reads standard input, as cat does.
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "commands.h"
@@ -31,11 +32,29 @@ void note_dropped(const prefbase_dropped_s* dropped, void* context)
                  dropped->kind == PREFBASE_DROPPED_NAME ? "a name without a colon" : "text that starts no entry");
 }
 
+std::string read_standard_input()
+{
+    std::string text;
+    char buffer[65536];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+        text.append(buffer, got);
+    if (std::ferror(stdin))
+        throw std::runtime_error("standard input: cannot be read");
+    return text;
+}
+
 int print_pairs(const std::string& path)
 {
-    require_readable_file(path);
     int lastLine = 0;
-    if (prefbase_scan_file(path.c_str(), print_pair, note_dropped, &lastLine) != PREFBASE_OK) {
+    int result = PREFBASE_OK;
+    if (path == "-") {
+        std::string text = read_standard_input();
+        result = prefbase_scan_text(text.data(), text.size(), print_pair, note_dropped, &lastLine);
+    } else {
+        require_readable_file(path);
+        result = prefbase_scan_file(path.c_str(), print_pair, note_dropped, &lastLine);
+    }
+    if (result != PREFBASE_OK) {
         std::fprintf(stderr, "prefbase: %s\n", prefbase_error_message());
         return kExitError;
     }
@@ -48,7 +67,7 @@ void add_reader_commands(CLI::App& app, int& status)
 {
     auto* pairs = app.add_subcommand("pairs", "Print the line, name and value of every entry of a defaults file");
     auto path = std::make_shared<std::string>();
-    pairs->add_option("FILE", *path, "defaults file")->required();
+    pairs->add_option("FILE", *path, "defaults file, or - for standard input (./- for a file named -)")->required();
     pairs->callback([path, &status] { status = print_pairs(*path); });
 }
 

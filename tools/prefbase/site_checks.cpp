@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "closest_names.h"
 #include "printable.h"
 
 namespace prefbase::tool {
@@ -334,7 +335,9 @@ nlohmann::ordered_json findings_json(const std::vector<SiteFinding>& findings)
                         {"file", finding.path},
                         {"line", finding.line == 0 ? Json() : Json(finding.line)},
                         {"name", finding.name.empty() ? Json() : Json(finding.name)},
-                        {"problem", finding.problem}});
+                        {"problem", finding.problem},
+                        {"suggestions", finding.kind == "undeclared" ? closest_declared_names(finding.name)
+                                                                     : std::vector<std::string>()}});
     return list;
 }
 

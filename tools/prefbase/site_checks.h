@@ -37,8 +37,10 @@ std::vector<SiteFinding> strict_findings(const std::vector<DefaultsFile>& files,
 // "PATH:LINE: PROBLEM"
 std::string finding_line(const SiteFinding& finding);
 
-// The findings as JSON: each {kind, file, line, name, problem}; line and
-// name are null where a finding has none.
+// The findings as JSON: each {kind, file, line, name, problem, suggestions};
+// line and name are null where a finding has none; suggestions holds the
+// declared names closest to an undeclared one (the problem's "did you
+// mean"), and is empty for any other finding.
 nlohmann::ordered_json findings_json(const std::vector<SiteFinding>& findings);
 
 } // namespace prefbase::tool
