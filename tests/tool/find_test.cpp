@@ -257,8 +257,9 @@ TEST(SearchCommand, MarksPartialHitsAndSaysSo)
     for (const std::string& line : lines)
         EXPECT_NE(line.find("\tpartial, without zzz-nothing: "), std::string::npos) << line;
     EXPECT_EQ(run.err, "prefbase: no default matches every word; these match the most\n");
-    // The help says what is forgiven, from the search's own tables.
-    Outcome help = run_tool({"search", "--help"});
+    // The help says what is forgiven, from the search's own tables (wide,
+    // so that no phrase is wrapped).
+    Outcome help = run_tool({"search", "--help"}, {{"COLUMNS", "1000"}});
     for (const char* said : {"marked partial", "colour/color", "hidden line/hl", "english, inch, in: _EU"})
         EXPECT_NE(help.out.find(said), std::string::npos) << said;
 }
