@@ -32,8 +32,10 @@
 
 PREFBASE_BEGIN_C
 
-/* Unit rules: 0 none given (resolved from QK_initialUnits), 1 metric
- * ("_MU" names), 2 English ("_EU" names). */
+/* Unit rules: 1 metric ("_MU" names), 2 English ("_EU" names), 0 none
+ * given. With 0 a query tries the name itself, then its "_EU" and then its
+ * "_MU" variant (cdUIgetDefaultByUnitRule asks with the rule of the current
+ * part instead), and a load takes the rule from QK_initialUnits. */
 #define CDUI_UNITS_NONE 0
 #define CDUI_UNITS_METRIC 1
 #define CDUI_UNITS_ENGLISH 2
