@@ -138,7 +138,8 @@ bool g_keepValues = true;
 // Texts longer than this are converted each time (values are short).
 constexpr size_t kKeptTextSize = 24;
 // Direct-mapped by descriptor address; a collision replaces the older one.
-constexpr size_t kKeptSlots = 4096;
+// Small, since every query of start-up touches a page of it.
+constexpr size_t kKeptSlots = 1024;
 
 struct KeptValue {
     const CD_definition_s* definition = nullptr;
@@ -268,7 +269,7 @@ constexpr size_t kResolvedNameSize = 64;
 // Two ways for each hash, so that two names of one program that meet in a
 // set do not push each other out at every query; a third replaces the one
 // used less recently.
-constexpr size_t kResolvedSets = 256;
+constexpr size_t kResolvedSets = 128;
 constexpr size_t kResolvedWays = 2;
 
 struct ResolvedName {
