@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "closest_names.h"
 #include "commands.h"
 #include "engine_tool.h"
 #include "printable.h"
@@ -218,10 +219,8 @@ int run_describe(const SiteOptions& site, const std::string& name, const std::st
             described.push_back(undeclared_json(name, *setting));
         }
     }
-    if (described.empty()) {
-        std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
-        return kExitWarnings;
-    }
+    if (described.empty())
+        return tell_no_such_default(name, json);
     if (json)
         print_json({{"name", name}, {"filesRead", filesRead}, {"defaults", described}});
     return kExitOk;

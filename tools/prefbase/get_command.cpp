@@ -394,17 +394,11 @@ std::optional<std::string> unit_suffix_conflict(const GetOptions& options)
     return std::nullopt;
 }
 
-int no_such_default(const std::string& name)
-{
-    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
-    return kExitWarnings;
-}
-
 int explain_not_answered(const GetOptions& options, const std::vector<std::string>& names, int type)
 {
     std::vector<Known> known = known_names(names);
     if (known.empty())
-        return no_such_default(names.front());
+        return tell_no_such_default(names.front(), options.format == "json");
     Declared entry = known.front().entry;
     if (entry && entry->type != type && type != QK_NONE) {
         std::fprintf(stderr, "prefbase: %s is a %s default, not %s\n", options.name.c_str(),
@@ -450,7 +444,7 @@ int run_get(const GetOptions& options)
     if (known.empty())
         known = known_names(lookup_order(options.name, CDUI_UNITS_NONE));
     if (!options.type && known.empty())
-        return no_such_default(names.front());
+        return tell_no_such_default(names.front(), options.format == "json");
     int type = options.type.value_or(known.empty() || known.front().entry == nullptr ? QK_NONE
                                                                                       : known.front().entry->type);
 
