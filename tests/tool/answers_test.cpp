@@ -302,6 +302,25 @@ TEST(GetValue, AnEmptyValueSetByAFileIsAnEmptyLineFromThatFile)
     }
 }
 
+// Two files that set a default on lines of the same number set it twice.
+TEST(Describe, CountsSettingsOnLinesOfTheSameNumberInTwoFiles)
+{
+    ScratchDirectory site;
+    for (const char* file : prefbase::testing::kDefaultsFileNames)
+        write_file(site.path() / file, "");
+    write_file(site.path() / "main.dft", "Drafting_arrowSize_EU: 0.2\nundeclaredFlag: 1\n");
+    write_file(site.path() / "cam.dft", "Drafting_arrowSize_EU: 0.3\nundeclaredFlag: 2\n");
+    const std::string main = (site.path() / "main.dft").string();
+    for (auto [name, line] : {std::pair{"Drafting_arrowSize_EU", 1}, std::pair{"undeclaredFlag", 2}}) {
+        SCOPED_TRACE(name);
+        Outcome text = run_tool({"describe", name, "--defaults", site.path()});
+        EXPECT_TRUE(contains(text.out, "(set 2 times, first at " + main + ", line " + std::to_string(line) + ")"))
+            << text.out;
+        Json json = Json::parse(run_tool({"describe", name, "--format", "json", "--defaults", site.path()}).out);
+        EXPECT_EQ(json["defaults"][0]["setBy"]["count"], 2);
+    }
+}
+
 TEST(Describe, TellsTheLoadTargetAndNamesTheLibraryReadsByName)
 {
     Site site;
