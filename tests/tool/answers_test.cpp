@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,96 @@ TEST(GetValue, PrintsWhatAFileCarriesSoThatSettingItChangesNothing)
         EXPECT_EQ(set.out, site.file("main.dft") + ": unchanged\n") << set.err;
         Outcome json = run_tool({"get", "--value", "--format", "json", name, "--defaults", site.directory()});
         EXPECT_EQ(Json::parse(json.out), text);
+    }
+}
+
+// A built-in value a file cannot carry as it is (" (", blanks at an end):
+// get --value prints the form a file keeps, which set takes and which loads
+// the built-in value again.
+TEST(GetValue, BuiltInValuesAFileCannotCarryAsTheyAreRoundTripThroughSet)
+{
+    ScratchDirectory site;
+    for (const char* file : prefbase::testing::kDefaultsFileNames)
+        write_file(site.path() / file, "");
+    const std::string main = (site.path() / "main.dft").string();
+    Json catalogue = Json::parse(run_tool({"list", "--format", "json"}).out);
+    std::vector<std::string> names;
+    for (const Json& entry : catalogue["defaults"]) {
+        std::string builtIn = entry["builtIn"];
+        if (!builtIn.empty() && (builtIn.front() == ' ' || builtIn.back() == ' '))
+            names.push_back(entry["name"]);
+    }
+    for (const char* name : {"QKMGR_ModelPrefix", "QK_light_front_direction"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Outcome value = run_tool({"get", "--value", name, "--defaults", site.path()});
+        ASSERT_EQ(value.status, 0) << value.err;
+        std::string text = value.out.substr(0, value.out.size() - 1);
+        EXPECT_FALSE(text.starts_with(" ")) << text;
+        Outcome set = run_tool({"set", main, name, text});
+        EXPECT_EQ(set.status, 0) << set.err;
+        EXPECT_EQ(run_tool({"get", "--value", name, "--defaults", site.path()}).out, value.out);
+    }
+    EXPECT_EQ(run_tool({"changed", "--defaults", site.path()}).out, "No default differs from its built-in value.\n");
+}
+
+// A default whose built-in value is empty, set empty by a file, is set by
+// the file: get answers an empty line from there, not "no usable value" nor
+// the built-in value, as git config answers a key set empty and as origins
+// says.
+TEST(GetValue, AnEmptyValueSetByAFileIsAnEmptyLineFromThatFile)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"QK_cgm_custom_colors_cdf_WIN", "main.dft"},      // QK String
+        {"Drafting_SFmachiningAllowanceList", "main.dft"}, // QK List
+        {"QK_browserHomePage_UNX", "main.dft"},            // QK Dir List
+        {"DIE_UpperPad_WearHoleFaceValue", "die.dft"},     // None
+    };
+    Site site;
+    std::map<std::string, int> lines;
+    for (const Case& c : cases)
+        lines[c.name] = site.append(c.file, std::string(c.name) + ":\n");
+    Json origins = Json::parse(run_tool({"origins", "--format", "json", "--defaults", site.directory()}).out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome value = run_tool({"get", "--value", c.name, "--defaults", site.directory()});
+        EXPECT_EQ(value.status, 0) << value.err;
+        EXPECT_EQ(value.out, "\n");
+        Outcome text = run_tool({"get", c.name, "--defaults", site.directory()});
+        EXPECT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out, "\nfrom " + site.file(c.file) + ", line " + std::to_string(lines[c.name]) + "\n");
+        Json json = Json::parse(run_tool({"get", c.name, "--format", "json", "--defaults", site.directory()}).out);
+        EXPECT_EQ(json["source"], "file");
+        EXPECT_EQ(json["line"], lines[c.name]);
+        for (const Json& origin : origins["defaults"])
+            if (origin["name"] == c.name) {
+                EXPECT_EQ(origin["source"], "file");
+                EXPECT_EQ(origin["line"], lines[c.name]);
+            }
+    }
+}
+
+// Two files that set a default on lines of the same number set it twice.
+TEST(Describe, CountsSettingsOnLinesOfTheSameNumberInTwoFiles)
+{
+    ScratchDirectory site;
+    for (const char* file : prefbase::testing::kDefaultsFileNames)
+        write_file(site.path() / file, "");
+    write_file(site.path() / "main.dft", "Drafting_arrowSize_EU: 0.2\nundeclaredFlag: 1\n");
+    write_file(site.path() / "cam.dft", "Drafting_arrowSize_EU: 0.3\nundeclaredFlag: 2\n");
+    const std::string main = (site.path() / "main.dft").string();
+    for (auto [name, line] : {std::pair{"Drafting_arrowSize_EU", 1}, std::pair{"undeclaredFlag", 2}}) {
+        SCOPED_TRACE(name);
+        Outcome text = run_tool({"describe", name, "--defaults", site.path()});
+        EXPECT_TRUE(contains(text.out, "(set 2 times, first at " + main + ", line " + std::to_string(line) + ")"))
+            << text.out;
+        Json json = Json::parse(run_tool({"describe", name, "--format", "json", "--defaults", site.path()}).out);
+        EXPECT_EQ(json["defaults"][0]["setBy"]["count"], 2);
     }
 }
 

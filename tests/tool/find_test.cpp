@@ -635,12 +635,19 @@ TEST(JsonOutput, EveryDataCommandPrintsOneObject)
     }
 }
 
-TEST(JsonOutput, AnUnknownNameGivesNoJsonAndTheReasonOnStandardError)
+// A script asking for an unknown name learns what a person would: the
+// error and the closest names, as JSON; the reason stays on standard error.
+TEST(JsonOutput, AnUnknownNameGivesTheErrorAndSuggestionsAsJson)
 {
     for (const char* command : {"get", "describe"}) {
+        SCOPED_TRACE(command);
         Outcome run = run_tool(with_defaults({command, "Drafting_arowSize", "--format", "json"}));
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "");
+        Json report = Json::parse(run.out, nullptr, false);
+        ASSERT_TRUE(report.is_object()) << run.out;
+        EXPECT_EQ(report["name"], "Drafting_arowSize");
+        EXPECT_EQ(report["error"], "no such default");
+        EXPECT_EQ(report["suggestions"], Json({"Drafting_AErows", "Drafting_arrowSize_EU", "Drafting_arrowSize_MU"}));
         EXPECT_NE(run.err.find("no such default; did you mean"), std::string::npos) << run.err;
     }
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ const Mistake kMistakes[] = {
     {"another platform's variant changed", "modeling.dft", "Solids_UdfLibraryFile_UNX: /opt/udf\n", "other-platform",
      "this platform reads Solids_UdfLibraryFile_WIN"},
     {"a duplicate across two files", "cam.dft", "QK_initialUnits: English\n", "", "This is a duplicate record entry."},
+    {"a refused keyword of a module the library's report does not validate", "main.dft",
+     "LoadOptions_LoadFully: maybe\n", "no-conversion", "\"maybe\" gives no QK Value (not a keyword of this default)"},
 };
 
 TEST(StrictValidation, EachMistakeIsReportedWithFileAndLineInTextAndJson)
@@ -79,6 +83,37 @@ TEST(StrictValidation, EachMistakeIsReportedWithFileAndLineInTextAndJson)
             }
         EXPECT_TRUE(found) << report.dump(2);
     }
+}
+
+// Every value loading refuses (changed lists it) fails a strict validation:
+// the library's report tells it, or the strict checks do.
+TEST(StrictValidation, EveryRefusedValueIsReported)
+{
+    Site site;
+    for (const char* file : prefbase::testing::kDefaultsFileNames) {
+        std::istringstream lines(read_file(site.path(file)));
+        std::string spoilt;
+        for (std::string line; std::getline(lines, line);) {
+            size_t colon = line.find(':');
+            bool entry = colon != std::string::npos && colon > 0 && line[0] != '!' && line[0] != ' ';
+            spoilt += (entry ? line.substr(0, colon) + ": maybe" : line) + "\n";
+        }
+        write_file(site.path(file), spoilt);
+    }
+    Json refused =
+        Json::parse(run_tool(with_defaults({"changed", "--format", "json"}, site.directory())).out)["refused"];
+    ASSERT_FALSE(refused.empty());
+
+    Outcome run = run_tool(with_defaults({"validate", "--strict", "--format", "json"}, site.directory()));
+    EXPECT_EQ(run.status, 1);
+    Json report = Json::parse(run.out);
+    std::set<std::string> reported;
+    for (const char* part : {"warnings", "strict"})
+        for (const Json& record : report[part])
+            if (record["name"].is_string())
+                reported.insert(record["name"].get<std::string>());
+    for (const Json& refusal : refused)
+        EXPECT_TRUE(reported.count(refusal["name"].get<std::string>()) == 1) << refusal.dump();
 }
 
 // Plain validate stays the library's report: the tool's findings need --strict.

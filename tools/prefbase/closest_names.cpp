@@ -4,13 +4,17 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "closest_names.h"
+#include "commands.h"
 #include "engine_tool.h"
 
 #ifdef __SSE2__
@@ -274,6 +278,18 @@ std::string did_you_mean(const std::string& name)
 std::vector<std::string> closest_declared_names(const std::string& name)
 {
     return declared_names_by_length().closest(name);
+}
+
+int tell_no_such_default(const std::string& name, bool json)
+{
+    std::vector<std::string> close = closest_declared_names(name);
+    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
+    if (json) {
+        nlohmann::ordered_json report = {{"name", name}, {"error", "no such default"}, {"suggestions", close}};
+        // The name comes from the command line in any encoding.
+        std::printf("%s\n", report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+    }
+    return kExitWarnings;
 }
 
 std::size_t edit_distance(const std::string& left, const std::string& right)

@@ -1,11 +1,14 @@
 // prefbase describe and list: what the catalogue declares about defaults.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "closest_names.h"
 #include "commands.h"
 #include "engine_tool.h"
 #include "printable.h"
@@ -95,7 +98,21 @@ std::string setting_text(const prefbase_setting_s& setting)
     return where;
 }
 
-void describe_one(Declared entry, bool filesRead)
+// What the files set for `name`. The library counts the settings by their
+// line numbers, so two files setting a name on lines of the same number
+// count once; the files' entries are counted here instead.
+prefbase_setting_s counted(prefbase_setting_s setting, const std::string& name, const std::vector<DefaultsFile>& files)
+{
+    if (setting.set_count == 0)
+        return setting;
+    int entries = 0;
+    for_each_setting(files, [&](const Setting& found) { entries += found.name == name ? 1 : 0; });
+    setting.set_count = std::max(setting.set_count, entries);
+    return setting;
+}
+
+// `files` is null when no defaults files were read.
+void describe_one(Declared entry, const std::vector<DefaultsFile>* files)
 {
     std::printf("name: %s\n", entry->full_name);
     std::printf("module: %s\n", entry->module);
@@ -106,13 +123,13 @@ void describe_one(Declared entry, bool filesRead)
         std::printf("keywords: %s\n", keyword_list(entry->keywords).c_str());
     std::string target = target_place(entry);
     std::printf("load target: %s\n", target.empty() ? "none (only queried)" : target.c_str());
-    if (!filesRead) {
+    if (files == nullptr) {
         std::printf("value: (no defaults files were read)\n");
         std::printf("set by: nothing: none of the seven QKII_*_DEFAULTS_FILE variables is set "
                     "(give --defaults DIR to read a set of files)\n");
         return;
     }
-    prefbase_setting_s setting = setting_of(entry);
+    prefbase_setting_s setting = counted(setting_of(entry), entry->full_name, *files);
     std::printf("value: %s%s\n", printable(setting.text).c_str(), loading_note(entry, setting.text).c_str());
     std::printf("set by: %s\n", setting_text(setting).c_str());
 }
@@ -155,8 +172,9 @@ Json keywords_json(const CD_keyword_s* keywords)
     return list;
 }
 
-Json declared_json(Declared entry, bool filesRead)
+Json declared_json(Declared entry, const std::vector<DefaultsFile>* files)
 {
+    const bool filesRead = files != nullptr;
     std::string target = target_place(entry);
     Json shown = {{"name", entry->full_name},
                   {"module", entry->module},
@@ -166,7 +184,8 @@ Json declared_json(Declared entry, bool filesRead)
                   {"test", test_text(entry)},
                   {"keywords", keywords_json(entry->keywords)},
                   {"loadTarget", target.empty() ? Json() : Json(target)}};
-    prefbase_setting_s setting = filesRead ? setting_of(entry) : prefbase_setting_s{};
+    prefbase_setting_s setting =
+        filesRead ? counted(setting_of(entry), entry->full_name, *files) : prefbase_setting_s{};
     shown["value"] = filesRead ? Json(setting.text) : Json();
     std::string loading = filesRead ? loading_text(entry, setting.text) : std::string();
     shown["loading"] = loading.empty() ? Json() : Json(loading);
@@ -194,8 +213,10 @@ int run_describe(const SiteOptions& site, const std::string& name, const std::st
     const bool json = format == "json";
     // What the catalogue declares needs no files: without any, it is told.
     bool filesRead = names_defaults_files(site);
+    std::vector<DefaultsFile> read;
     if (filesRead)
-        start_engine(site);
+        read = start_engine(site);
+    const std::vector<DefaultsFile>* files = filesRead ? &read : nullptr;
     // A name declared only with unit suffixes is described in both forms.
     Json described = Json::array();
     for (const std::string& candidate : {name, name + "_EU", name + "_MU"}) {
@@ -205,23 +226,22 @@ int run_describe(const SiteOptions& site, const std::string& name, const std::st
         if (!json) {
             if (!described.empty())
                 std::printf("\n");
-            describe_one(entry, filesRead);
+            describe_one(entry, files);
         }
-        described.push_back(declared_json(entry, filesRead));
+        described.push_back(declared_json(entry, files));
         if (candidate == name)
             break;
     }
     if (described.empty()) {
-        if (std::optional<prefbase_setting_s> setting = filesRead ? undeclared_setting(name) : std::nullopt) {
+        if (std::optional<prefbase_setting_s> found = filesRead ? undeclared_setting(name) : std::nullopt) {
+            prefbase_setting_s setting = counted(*found, name, read);
             if (!json)
-                describe_undeclared(name, *setting);
-            described.push_back(undeclared_json(name, *setting));
+                describe_undeclared(name, setting);
+            described.push_back(undeclared_json(name, setting));
         }
     }
-    if (described.empty()) {
-        std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
-        return kExitWarnings;
-    }
+    if (described.empty())
+        return tell_no_such_default(name, json);
     if (json)
         print_json({{"name", name}, {"filesRead", filesRead}, {"defaults", described}});
     return kExitOk;

@@ -17,6 +17,7 @@
 #include "commands.h"
 #include "engine_tool.h"
 #include "printable.h"
+#include "template_text.h"
 #include "prefbase/boundary.h"
 #include "prefbase/defaults.h"
 #include "prefbase/platform/solra.h"
@@ -202,7 +203,7 @@ std::string answer_lines(const Answer& answer, int type, Declared entry)
         std::string items;
         for (char** item = answer.list; item && *item; ++item)
             items += std::string(*item) + "\n";
-        return items;
+        return items.empty() ? "\n" : items; // a list set empty: one empty line
     }
     return answer_text(answer, type, entry) + "\n";
 }
@@ -233,6 +234,18 @@ bool answers(const Known& known, int type)
         return false;
     prefbase_setting_s setting = setting_of(known.entry);
     return prefbase_value_converts(known.entry, setting.text) == 1 || known.entry->built_in[0] != '\0';
+}
+
+// Whether a file sets the answering default to an empty text that loading
+// takes. The query answers such a text with no value, or with the built-in
+// value where that is empty as well; either way the file set it, as git
+// config answers a key set empty with an empty line.
+bool set_empty_by_a_file(const Known& answered, int type)
+{
+    if (answered.entry == nullptr || answered.entry->type != type || PMAN_is_enabled())
+        return false;
+    prefbase_setting_s setting = setting_of(answered.entry);
+    return setting.set_count > 0 && setting.text[0] == '\0' && !refuses(answered.entry, setting.text);
 }
 
 // The name of the lookup order that answered, as in cdUIgetDefault.
@@ -363,9 +376,10 @@ void print_json(const GetOptions& options, const Answer& answer, int type, int r
 }
 
 // The text a defaults file carries for the answer: the file's own text
-// when it answered, the built-in text when that did, so that setting it
-// again changes nothing. A keyword's code or a real in radians would not
-// read back as the same value.
+// when it answered, the built-in value as a template writes it when that
+// did (a built-in " (" in the quotes a file needs to keep its blank), so
+// that setting it again changes nothing. A keyword's code or a real in
+// radians would not read back as the same value.
 std::string carried_text(const Answer& answer, int type, int result, const Known& answered)
 {
     if (PMAN_is_enabled())
@@ -375,7 +389,7 @@ std::string carried_text(const Answer& answer, int type, int result, const Known
         return (setting ? std::string(setting->text) : answer_text(answer, QK_NONE, nullptr)) + "\n";
     }
     if (result == CDUI_BUILT_IN)
-        return std::string(answered.entry->built_in) + "\n";
+        return template_value(answered.entry).text + "\n";
     return std::string(setting_of(answered.entry).text) + "\n";
 }
 
@@ -394,17 +408,11 @@ std::optional<std::string> unit_suffix_conflict(const GetOptions& options)
     return std::nullopt;
 }
 
-int no_such_default(const std::string& name)
-{
-    std::fprintf(stderr, "prefbase: %s: no such default%s\n", name.c_str(), did_you_mean(name).c_str());
-    return kExitWarnings;
-}
-
 int explain_not_answered(const GetOptions& options, const std::vector<std::string>& names, int type)
 {
     std::vector<Known> known = known_names(names);
     if (known.empty())
-        return no_such_default(names.front());
+        return tell_no_such_default(names.front(), options.format == "json");
     Declared entry = known.front().entry;
     if (entry && entry->type != type && type != QK_NONE) {
         std::fprintf(stderr, "prefbase: %s is a %s default, not %s\n", options.name.c_str(),
@@ -450,17 +458,19 @@ int run_get(const GetOptions& options)
     if (known.empty())
         known = known_names(lookup_order(options.name, CDUI_UNITS_NONE));
     if (!options.type && known.empty())
-        return no_such_default(names.front());
+        return tell_no_such_default(names.front(), options.format == "json");
     int type = options.type.value_or(known.empty() || known.front().entry == nullptr ? QK_NONE
                                                                                       : known.front().entry->type);
 
     Answer answer(text_capacity(options.name));
     std::string name = options.name;
     int result = cdUIgetDefault(name.data(), static_cast<QKUI_CD_t>(type), unitRule, answer.storage_for(type));
-    if (result == CDUI_NOT_FOUND)
-        return explain_not_answered(options, names, type);
 
     Known answered = answering_name(names, type);
+    if (result == CDUI_NOT_FOUND && !set_empty_by_a_file(answered, type))
+        return explain_not_answered(options, names, type);
+    if (set_empty_by_a_file(answered, type))
+        result = CDUI_FROM_FILE;
     if (options.valueOnly) { // for scripts: the bytes a file carries
         std::string carried = carried_text(answer, type, result, answered);
         if (options.format == "json")

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "closest_names.h"
+#include "prefbase/defaults.h"
 #include "printable.h"
 
 namespace prefbase::tool {
@@ -171,15 +172,40 @@ void read_file(const DefaultsFile& file, std::vector<SiteFinding>& findings)
 
 std::string path_of(const prefbase_place_s& place) { return place.path ? place.path : "(no file)"; }
 
-// A value that converts to nothing under its type loads the built-in value;
-// the report says so only when the default's test catches it.
-void check_conversion(Declared entry, const prefbase_setting_s& setting, std::vector<SiteFinding>& findings)
+// The defaults the library's validation warns about. A module without a
+// validation step is never looked at by the report, whatever its
+// defaults' tests would say of a value.
+std::set<Declared> warned_defaults()
 {
-    if (!refuses(entry, setting.text))
-        return;
+    std::set<Declared> warned;
+    prefbase_validate(
+        CDUI_REPORT_WARNINGS,
+        [](const prefbase_finding_s* finding, void* context) {
+            if (finding->kind == PREFBASE_FINDING_WARNING && finding->entry != nullptr)
+                static_cast<std::set<Declared>*>(context)->insert(finding->entry);
+        },
+        &warned, nullptr);
+    return warned;
+}
+
+// Whether the library's report already tells that the value is refused: it
+// warns about the default, and the default's test catches the value.
+bool validation_reports(Declared entry, const prefbase_setting_s& setting, const std::set<Declared>& warned)
+{
+    if (warned.count(entry) == 0)
+        return false;
     int problems = 0;
-    if (prefbase_check_value(entry, setting.text, nullptr, nullptr, &problems) == PREFBASE_OK && problems > 0)
-        return; // validation reports it
+    return prefbase_check_value(entry, setting.text, nullptr, nullptr, &problems) == PREFBASE_OK && problems > 0;
+}
+
+// A value that converts to nothing under its type loads the built-in value;
+// the report says so only when the default's test catches it, and only in a
+// module the report validates.
+void check_conversion(Declared entry, const prefbase_setting_s& setting, const std::set<Declared>& warned,
+                      std::vector<SiteFinding>& findings)
+{
+    if (!refuses(entry, setting.text) || validation_reports(entry, setting, warned))
+        return;
     std::string builtIn = entry->built_in[0] ? "\"" + std::string(entry->built_in) + "\"" : "(empty)";
     std::string text = setting.text[0] ? "\"" + std::string(setting.text) + "\"" : "the empty value";
     findings.push_back({"no-conversion", path_of(setting.last), setting.last.line, entry->full_name,
@@ -304,11 +330,12 @@ std::vector<SiteFinding> lint_findings(const std::vector<DefaultsFile>& files)
 std::vector<SiteFinding> strict_findings(const std::vector<DefaultsFile>& files, const SiteOptions& site)
 {
     std::vector<SiteFinding> findings = lint_findings(files);
+    std::set<Declared> warned = warned_defaults();
     for (Declared entry : declared_defaults()) {
         prefbase_setting_s setting = setting_of(entry);
         if (entry->repeat > 0 || setting.set_count == 0)
             continue;
-        check_conversion(entry, setting, findings);
+        check_conversion(entry, setting, warned, findings);
         check_partial_number(entry, setting, findings);
         check_cut_text(entry, setting, findings);
         check_platform(entry, setting, findings);
