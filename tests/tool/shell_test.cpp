@@ -190,6 +190,10 @@ TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-defaults\\fR \\fIDIR\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-strict\\fR\n")); // a flag, without a value
     EXPECT_TRUE(has(man.out, "print only the text a defaults file carries for the value"));
+    // The update lock is taken on the file itself: no lock file is made.
+    EXPECT_FALSE(has(man.out, "FILE.lock"));
+    EXPECT_TRUE(has(man.out, "under the file's update lock (a lock on the file itself, met through every name of it; "
+                             "no lock file is made)"));
     // No line starts with a stray control character of roff.
     for (const std::string& line : lines_of(man.out))
         EXPECT_FALSE(line.rfind("'", 0) == 0) << line;
