@@ -92,6 +92,30 @@ TEST(ToolUsage, BadUsageShowsUsageOnStandardErrorWithStatus2)
     }
 }
 
+// Keywords of options are taken in any case, as type names are: each
+// spelling answers as the listed one does.
+TEST(ToolUsage, OptionKeywordsInAnyCase)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> spellings = {
+        {{"validate", "--format", "JSON"}, {"validate", "--format", "json"}},
+        {{"validate", "--format", "Listing"}, {"validate", "--format", "listing"}},
+        {{"get", "Drafting_arrowSize", "--format", "Json"}, {"get", "Drafting_arrowSize", "--format", "json"}},
+        {{"get", "Drafting_arrowSize", "--units", "English"}, {"get", "Drafting_arrowSize", "--units", "english"}},
+        {{"get", "Drafting_arrowSize", "--units", "METRIC"}, {"get", "Drafting_arrowSize", "--units", "metric"}},
+        {{"get", "Drafting_arrowSize", "--type", "freal"}, {"get", "Drafting_arrowSize", "--type", "FREAL"}},
+    };
+    for (const auto& [spelled, listed] : spellings) {
+        Outcome run = run_tool(with_defaults(spelled));
+        Outcome expected = run_tool(with_defaults(listed));
+        EXPECT_EQ(run.status, expected.status) << spelled[2] << "\n" << run.err;
+        EXPECT_EQ(run.err, expected.err) << spelled[2];
+        EXPECT_EQ(run.out, expected.out) << spelled[2];
+    }
+    Outcome script = run_tool({"completion", "Bash"});
+    EXPECT_EQ(script.status, 0) << script.err;
+    EXPECT_EQ(script.out, run_tool({"completion", "bash"}).out);
+}
+
 TEST(ToolUsage, HelpOfEverySubcommandAndVersionGoToStandardOutput)
 {
     for (const char* command : {"validate", "get", "describe", "list", "template", "lint", "changed"}) {

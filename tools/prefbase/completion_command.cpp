@@ -454,7 +454,9 @@ void add_completion_commands(CLI::App& app, int& status)
         "completion", "Print the script that makes a shell complete prefbase command lines: bash (source it, or "
                       "install it as share/bash-completion/completions/prefbase), zsh (a file _prefbase in $fpath) "
                       "or fish (share/fish/vendor_completions.d/prefbase.fish)");
-    completion->add_option("SHELL", *shell, "the shell")->required()->check(CLI::IsMember({"bash", "zsh", "fish"}));
+    completion->add_option("SHELL", *shell, "the shell")
+        ->required()
+        ->transform(keyword_in_any_case({"bash", "zsh", "fish"}));
     completion->callback([&app, shell, &status] {
         std::fputs(script_for(*shell, app.get_name()).c_str(), stdout);
         status = kExitOk;
