@@ -48,15 +48,19 @@ TEST(Help, ShowsTheToolOrAnyCommandNamedInFullOrByPrefix)
 // to break; no word is lost or changed on the way.
 TEST(Help, WrapsAtTheTerminalsWidth)
 {
+    // A list of choices may be broken after any of its commas.
     auto words_of = [](const std::string& text) {
-        std::istringstream stream(text);
+        std::istringstream stream(std::regex_replace(text, std::regex(",\\s+"), ","));
         std::vector<std::string> words;
         for (std::string word; stream >> word;)
             words.push_back(word);
         return words;
     };
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"--help"}, {"diff", "--help"}, {"help", "validate"}, {"fonts", "--help"}}) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"--help"},
+                                                    {"diff", "--help"},
+                                                    {"help", "validate"},
+                                                    {"fonts", "--help"},
+                                                    {"get", "--help"}}) {
         const std::string shown = ::testing::PrintToString(command);
         const std::string wide = run_tool(command, {{"COLUMNS", "1000"}}).out;
         for (const auto& [columns, width] :
