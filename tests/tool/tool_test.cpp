@@ -590,6 +590,24 @@ TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
     EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
 }
 
+// A name a module declares more than once (Model_HoleTipAngle, three
+// times) is one default: listed once, in text and in JSON.
+TEST(ToolList, EachNameOnce)
+{
+    std::vector<std::string> names;
+    for (const auto& row : fields_of(run_tool({"list"}).out))
+        names.push_back(row[0]);
+    ASSERT_FALSE(names.empty());
+    std::vector<std::string> json;
+    nlohmann::json listed = nlohmann::json::parse(run_tool({"list", "--format", "json"}).out);
+    for (const auto& entry : listed["defaults"])
+        json.push_back(entry["name"]);
+    EXPECT_EQ(json, names);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Model_HoleTipAngle"), 1);
+}
+
 std::string trimmed(const std::string& text)
 {
     size_t first = text.find_first_not_of(" \t");
