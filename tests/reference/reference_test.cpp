@@ -183,6 +183,21 @@ TEST(ReferenceModel, EntriesShowKeywordsBoundsAndTwins)
     EXPECT_TRUE(zeros->unitTwin.fullName.empty());
     EXPECT_FALSE(zeros->loads);
 
+    // A name a module declares again (Model_HoleTipAngle, three times) is
+    // one row, with one element id.
+    for (const reference::Module& module : site.modules) {
+        std::vector<std::string> names;
+        for (const reference::Entry& entry : module.entries)
+            names.push_back(entry.fullName);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << module.name;
+    }
+    std::string model = module_page_html(site, module_of(site, "Model"));
+    size_t rows = 0;
+    for (size_t at = 0; (at = model.find("id=\"Model_HoleTipAngle\"", at)) != std::string::npos; ++at)
+        ++rows;
+    EXPECT_EQ(rows, 1u);
+
     // The page links each twin to the other's row.
     std::string page = module_page_html(site, module_of(site, "Drafting"));
     EXPECT_NE(page.find("<div class=\"r\" id=\"Drafting_arrowSize_EU\">"), std::string::npos);

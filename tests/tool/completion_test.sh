@@ -30,6 +30,7 @@ cases=(
   "prefbase validate --format |json listing text"
   "prefbase get --units |english metric"
   "prefbase get --type FR|FREAL"
+  "prefbase get --type fr|freal"
   "prefbase list Draf|Drafting"
   "prefbase get Model_HoleT|Model_HoleTipAngle"
   "prefbase get --value Model_HoleT|Model_HoleTipAngle"
@@ -74,6 +75,29 @@ bash_candidates() {
   printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
 }
 
+# bash: COMP_WORDS given word by word, as bash splits a line: at an "=" too,
+# with ~ and quotes left as typed.
+bash_words_candidates() {
+  local -a COMP_WORDS=("$tool" "$@") COMPREPLY
+  local COMP_CWORD=$#
+  local COMP_LINE="$tool $*"
+  local COMP_POINT=${#COMP_LINE}
+  HOME=$scratch _prefbase prefbase "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+}
+
+# The words after the command, one a field, and the candidates.
+bash_split_cases=(
+  "unset|~/main.dft||Drafting_arrowSize_MU Model_HoleTipAngle"
+  "unset|\"main.dft\"||Drafting_arrowSize_MU Model_HoleTipAngle"
+  "unset|'main.dft'|mo|Model_HoleTipAngle"
+  "unset|main.dft|\"Draf|Drafting_arrowSize_MU"
+  "get|--format|=|j|json"
+  "get|--units|=|e|english"
+  "get|--type|=|fr|freal"
+  "get|--format|=|=json =text"
+)
+
 run_bash() {
   # shellcheck source=/dev/null
   source "$script"
@@ -81,6 +105,12 @@ run_bash() {
   for entry in "${cases[@]}"; do
     line=${entry%%|*}
     check "$line" "$(bash_candidates "$line")" "$(sorted_words <<<"${entry#*|}")"
+  done
+  local -a fields
+  for entry in "${bash_split_cases[@]}"; do
+    IFS='|' read -ra fields <<<"$entry|"
+    check "${fields[*]:0:${#fields[@]}-1}" "$(bash_words_candidates "${fields[@]:0:${#fields[@]}-1}")" \
+      "$(sorted_words <<<"${fields[-1]}")"
   done
   # Installed: the script finds prefbase on PATH when the line names no path.
   local -a COMP_WORDS=(prefbase val) COMPREPLY=()

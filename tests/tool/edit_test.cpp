@@ -61,15 +61,28 @@ TEST(ToolSet, RefusalsGiveTheReasonAndChangeNothing)
         {{"Drafting_arowSize_MU", "3"}, 1, "declared by no table; did you mean Drafting_arrowSize_MU"},
         {{"DFM_AdvisorStandardsVersionLine2", "Production Use!"}, 2, "\"!\", which always starts a comment"},
         {{"QKMGR_PartPrefix", "trailing "}, 2, "white space, which the reader drops"},
+        // A value no file can carry is told so first, even where the catalogue
+        // would refuse it too: --force cannot write it either.
+        {{"Drafting_arrowSize_MU", "a!b"}, 2, "\"!\", which always starts a comment"},
+        {{"Drafting_arrowSize_MU", " 4"}, 2, "white space, which the reader drops"},
+        {{"Drafting_projectionAngle", "third!"}, 2, "\"!\", which always starts a comment"},
     };
     for (const Refusal& refusal : refusals) {
         std::vector<std::string> arguments = {"set", file.string()};
         arguments.insert(arguments.end(), refusal.arguments.begin(), refusal.arguments.end());
         Outcome run = run_tool(arguments);
-        EXPECT_EQ(run.status, refusal.status) << refusal.arguments[0];
+        EXPECT_EQ(run.status, refusal.status) << refusal.arguments[1];
         EXPECT_NE(run.err.find(refusal.reason), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("unchanged"), std::string::npos) << run.err;
         EXPECT_EQ(read_file(file), kSite);
+        if (refusal.status == 2) {
+            EXPECT_EQ(run.err.find("--force"), std::string::npos) << run.err;
+            arguments.push_back("--force");
+            Outcome forced = run_tool(arguments);
+            EXPECT_EQ(forced.status, 2) << forced.err;
+            EXPECT_EQ(forced.err, run.err);
+            EXPECT_EQ(read_file(file), kSite);
+        }
     }
     Outcome forced = run_tool({"set", file.string(), "Drafting_arowSize_MU", "3", "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "tests/tool/tool_runner.h"
 
@@ -65,6 +66,16 @@ struct EditSession {
                                  {"EDITOR", editor.empty() ? "cp " + edited.string() : editor}};
         return run_tool({"edit", file.string()}, variables, answers);
     }
+
+    // What the tool left beside the file and the prepared text: copies, locks.
+    std::vector<fs::path> left_behind() const
+    {
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(scratch.path()))
+            if (entry.path() != file && entry.path() != edited)
+                left.push_back(entry.path());
+        return left;
+    }
 };
 
 TEST(Edit, ABadEditIsCaughtAndKeptAside)
@@ -93,10 +104,7 @@ TEST(Edit, AGoodEditIsInstalledWhenAsked)
     EXPECT_TRUE(contains(run.out, session.file.string() + ": installed\n"));
     EXPECT_EQ(read_file(session.file), "QK_initialUnits: Metric\n");
     // No copy is left behind, and no lock.
-    size_t left = 0;
-    for (const auto& entry : fs::directory_iterator(session.scratch.path()))
-        left += entry.path() != session.file && entry.path() != session.edited;
-    EXPECT_EQ(left, 0u);
+    EXPECT_TRUE(session.left_behind().empty());
 }
 
 TEST(Edit, EndOfInputInstallsNothing)
@@ -119,6 +127,41 @@ TEST(Edit, AFileChangedMeanwhileIsLeftAlone)
     EXPECT_EQ(run.status, 2) << run.out << run.err;
     EXPECT_TRUE(contains(run.err, "changed while it was being edited")) << run.err;
     EXPECT_EQ(read_file(session.file), "QK_initialUnits: English\nDrafting_arrowSize_EU: 0.3\n");
+}
+
+// An editor that fails offers nothing to install, whatever it left in the
+// copy: the file stays, a changed copy is kept aside, an unchanged one goes.
+TEST(Edit, AFailedEditorInstallsNothing)
+{
+    struct Case {
+        std::string editor; // run as: EDITOR COPY
+        std::string told;
+        bool copyKept;
+    };
+    EditSession session;
+    std::string changeThen = "sh -c 'cp " + session.edited.string() + " \"$1\"; ";
+    const Case cases[] = {
+        {changeThen + "exit 3' editor", "exited with status 3; ", true},
+        {changeThen + "kill -9 $$' editor", "was killed by signal 9 (Killed); ", true},
+        {"/nonexistent/editor", "could not be run (exit status 127); ", false},
+        {"sh -c 'exit 1' editor", "exited with status 1; ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editor);
+        write_file(session.file, "QK_initialUnits: English\n");
+        Outcome run = session.run("QK_initialUnits: Metric\n", "i\n", c.editor);
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_TRUE(contains(run.err, "prefbase: the editor \"" + c.editor + "\" " + c.told + session.file.string() +
+                                          " is unchanged"))
+            << run.err;
+        EXPECT_FALSE(contains(run.out, "install")) << run.out;
+        EXPECT_EQ(contains(run.err, "the edit is kept at "), c.copyKept) << run.err;
+        EXPECT_EQ(read_file(session.file), "QK_initialUnits: English\n");
+        std::vector<fs::path> left = session.left_behind();
+        EXPECT_EQ(left.size(), c.copyKept ? 1u : 0u);
+        for (const fs::path& copy : left)
+            fs::remove(copy);
+    }
 }
 
 } // namespace

@@ -48,15 +48,19 @@ TEST(Help, ShowsTheToolOrAnyCommandNamedInFullOrByPrefix)
 // to break; no word is lost or changed on the way.
 TEST(Help, WrapsAtTheTerminalsWidth)
 {
+    // A list of choices may be broken after any of its commas.
     auto words_of = [](const std::string& text) {
-        std::istringstream stream(text);
+        std::istringstream stream(std::regex_replace(text, std::regex(",\\s+"), ","));
         std::vector<std::string> words;
         for (std::string word; stream >> word;)
             words.push_back(word);
         return words;
     };
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"--help"}, {"diff", "--help"}, {"help", "validate"}, {"fonts", "--help"}}) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"--help"},
+                                                    {"diff", "--help"},
+                                                    {"help", "validate"},
+                                                    {"fonts", "--help"},
+                                                    {"get", "--help"}}) {
         const std::string shown = ::testing::PrintToString(command);
         const std::string wide = run_tool(command, {{"COLUMNS", "1000"}}).out;
         for (const auto& [columns, width] :
@@ -190,6 +194,10 @@ TEST(ManualPage, IsMadeFromTheHelpOfEveryCommand)
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-defaults\\fR \\fIDIR\\fR\n"));
     EXPECT_TRUE(has(man.out, "\\fB\\-\\-strict\\fR\n")); // a flag, without a value
     EXPECT_TRUE(has(man.out, "print only the text a defaults file carries for the value"));
+    // The update lock is taken on the file itself: no lock file is made.
+    EXPECT_FALSE(has(man.out, "FILE.lock"));
+    EXPECT_TRUE(has(man.out, "under the file's update lock (a lock on the file itself, met through every name of it; "
+                             "no lock file is made)"));
     // No line starts with a stray control character of roff.
     for (const std::string& line : lines_of(man.out))
         EXPECT_FALSE(line.rfind("'", 0) == 0) << line;

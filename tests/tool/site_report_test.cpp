@@ -214,4 +214,31 @@ TEST(DroppedLines, LintAndPairsTellThem)
     EXPECT_EQ(pairs.err, "prefbase: line " + std::to_string(line) + ": the reader drops a name without a colon\n");
 }
 
+// The reader skips a byte-order mark and reads the first entry after it:
+// the mark is told as what it is, and text dropped after it still is.
+TEST(DroppedLines, PairsTellsAByteOrderMarkAsSuch)
+{
+    ScratchDirectory scratch;
+    struct Case {
+        std::string text;
+        std::string out;
+        std::string err;
+    };
+    const std::string mark = "prefbase: line 1: the file begins with a UTF-8 byte-order mark, which the reader skips\n";
+    const Case cases[] = {
+        {"\xEF\xBB\xBFQK_initialUnits: Metric\n", "1\tQK_initialUnits\tMetric\n", mark},
+        {"\xEF\xBB\xBF=QK_initialUnits: Metric\n", "1\tQK_initialUnits\tMetric\n",
+         mark + "prefbase: line 1: the reader drops text that starts no entry\n"},
+        {"QK_initialUnits: Metric\n", "1\tQK_initialUnits\tMetric\n", ""},
+    };
+    for (const Case& c : cases) {
+        fs::path file = scratch.path() / "main.dft";
+        write_file(file, c.text);
+        Outcome pairs = run_tool({"pairs", file.string()});
+        EXPECT_EQ(pairs.status, 0) << pairs.err;
+        EXPECT_EQ(pairs.out, c.out);
+        EXPECT_EQ(pairs.err, c.err);
+    }
+}
+
 } // namespace

@@ -92,6 +92,30 @@ TEST(ToolUsage, BadUsageShowsUsageOnStandardErrorWithStatus2)
     }
 }
 
+// Keywords of options are taken in any case, as type names are: each
+// spelling answers as the listed one does.
+TEST(ToolUsage, OptionKeywordsInAnyCase)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> spellings = {
+        {{"validate", "--format", "JSON"}, {"validate", "--format", "json"}},
+        {{"validate", "--format", "Listing"}, {"validate", "--format", "listing"}},
+        {{"get", "Drafting_arrowSize", "--format", "Json"}, {"get", "Drafting_arrowSize", "--format", "json"}},
+        {{"get", "Drafting_arrowSize", "--units", "English"}, {"get", "Drafting_arrowSize", "--units", "english"}},
+        {{"get", "Drafting_arrowSize", "--units", "METRIC"}, {"get", "Drafting_arrowSize", "--units", "metric"}},
+        {{"get", "Drafting_arrowSize", "--type", "freal"}, {"get", "Drafting_arrowSize", "--type", "FREAL"}},
+    };
+    for (const auto& [spelled, listed] : spellings) {
+        Outcome run = run_tool(with_defaults(spelled));
+        Outcome expected = run_tool(with_defaults(listed));
+        EXPECT_EQ(run.status, expected.status) << spelled[2] << "\n" << run.err;
+        EXPECT_EQ(run.err, expected.err) << spelled[2];
+        EXPECT_EQ(run.out, expected.out) << spelled[2];
+    }
+    Outcome script = run_tool({"completion", "Bash"});
+    EXPECT_EQ(script.status, 0) << script.err;
+    EXPECT_EQ(script.out, run_tool({"completion", "bash"}).out);
+}
+
 TEST(ToolUsage, HelpOfEverySubcommandAndVersionGoToStandardOutput)
 {
     for (const char* command : {"validate", "get", "describe", "list", "template", "lint", "changed"}) {
@@ -564,6 +588,24 @@ TEST(ToolList, OneLinePerDeclaredDefaultOfTheModules)
     }
     EXPECT_NE(run.out.find("Drafting_arrowSize_EU\tFreal\t0.125\n"), std::string::npos);
     EXPECT_NE(run.out.find("Drafting_AEcharSizeMenu\tQK List\t"), std::string::npos);
+}
+
+// A name a module declares more than once (Model_HoleTipAngle, three
+// times) is one default: listed once, in text and in JSON.
+TEST(ToolList, EachNameOnce)
+{
+    std::vector<std::string> names;
+    for (const auto& row : fields_of(run_tool({"list"}).out))
+        names.push_back(row[0]);
+    ASSERT_FALSE(names.empty());
+    std::vector<std::string> json;
+    nlohmann::json listed = nlohmann::json::parse(run_tool({"list", "--format", "json"}).out);
+    for (const auto& entry : listed["defaults"])
+        json.push_back(entry["name"]);
+    EXPECT_EQ(json, names);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Model_HoleTipAngle"), 1);
 }
 
 std::string trimmed(const std::string& text)

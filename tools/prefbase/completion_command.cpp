@@ -49,6 +49,19 @@ bool same_ignoring_case(const std::string& text, const std::string& other)
     return text.size() == other.size() && starts_with_ignoring_case(text, other);
 }
 
+// A choice as the typed prefix spells it: the choices are taken in any
+// case, and a word typed in small letters goes on in small letters.
+std::string in_case_of(const std::string& typed, std::string choice)
+{
+    if (starts_with(choice, typed))
+        return choice;
+    bool small = std::none_of(typed.begin(), typed.end(), [](unsigned char c) { return std::isupper(c); });
+    for (char& c : choice)
+        c = static_cast<char>(small ? std::tolower(static_cast<unsigned char>(c))
+                                    : std::toupper(static_cast<unsigned char>(c)));
+    return choice;
+}
+
 // The first clause of a help text, short enough for a completion menu.
 std::string short_description(const std::string& text)
 {
@@ -182,8 +195,8 @@ Candidates values_of(const CLI::Option& option, const std::string& current, cons
     switch (shape.kind) {
     case ValueKind::Choice:
         for (const std::string& choice : shape.choices)
-            if (starts_with(choice, current))
-                candidates.words.emplace_back(choice, "");
+            if (starts_with_ignoring_case(choice, current))
+                candidates.words.emplace_back(in_case_of(current, choice), "");
         break;
     case ValueKind::Module:
         for (const std::string& module : declaring_module_names())
@@ -236,6 +249,20 @@ Candidates option_words(const CLI::App& command, const std::string& current)
     return candidates;
 }
 
+// The values of `--option=value`, each written whole with its option.
+Candidates attached_values(const CLI::App& command, const std::string& current, const CLI::App& root,
+                           const std::vector<std::string>& arguments)
+{
+    size_t equals = current.find('=');
+    const CLI::Option* option = command.get_option_no_throw(current.substr(0, equals));
+    if (option == nullptr || !takes_value(*option))
+        return {};
+    Candidates candidates = values_of(*option, current.substr(equals + 1), root, command, arguments);
+    for (auto& [word, description] : candidates.words)
+        word = current.substr(0, equals + 1) + word;
+    return candidates;
+}
+
 // What may stand in the last of `words`, the others being typed already.
 Candidates complete(const CLI::App& root, const std::vector<std::string>& words)
 {
@@ -275,6 +302,8 @@ Candidates complete(const CLI::App& root, const std::vector<std::string>& words)
     const std::string current = words.empty() ? std::string() : words.back();
     if (valueOf != nullptr)
         return values_of(*valueOf, current, root, *command, arguments);
+    if (!positionalOnly && starts_with(current, "--") && current.find('=') != std::string::npos)
+        return attached_values(*command, current, root, arguments);
     if (!positionalOnly && starts_with(current, "-"))
         return option_words(*command, current);
     if (arguments.empty() && !visible_subcommands(*command).empty())
@@ -301,8 +330,35 @@ _@F@()
     local cur=${COMP_WORDS[COMP_CWORD]} tool=${COMP_WORDS[0]}
     [[ $tool == "~/"* ]] && tool=$HOME/${tool#"~/"}
     [[ $tool == */* && -x $tool ]] || tool=@P@
+    # The words as the command will get them: bash splits --format=j at
+    # the "=" (COMP_WORDBREAKS), and hands over ~ and quotes as typed.
+    local -a words=()
+    local i word glue=0
+    for ((i = 1; i <= COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if ((glue)); then
+            words[-1]+=$word
+            glue=0
+            continue
+        fi
+        if [[ $word == = ]] && ((${#words[@]})) && [[ ${words[-1]} == -* ]]; then
+            words[-1]+=$word
+            glue=1
+            continue
+        fi
+        [[ $word == "~" ]] && word=$HOME
+        [[ $word == "~/"* ]] && word=$HOME/${word#"~/"}
+        word=${word//\'/}
+        word=${word//\"/}
+        words+=("$word")
+    done
+    # Answers for a whole --option=value word; bash replaces only its part
+    # after the "=".
+    local joined=${words[-1]-}
+    local before=${joined%"$cur"}
+    [[ $before == "$joined" ]] && before=
     local -a answer
-    mapfile -t answer < <("$tool" __complete -- "${COMP_WORDS[@]:1:COMP_CWORD}" 2>/dev/null)
+    mapfile -t answer < <("$tool" __complete -- "${words[@]}" 2>/dev/null)
     COMPREPLY=()
     case ${answer[0]-} in
     files)
@@ -313,7 +369,10 @@ _@F@()
         mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
     words)
         local line
-        for line in "${answer[@]:1}"; do COMPREPLY+=("${line%%$'\t'*}"); done ;;
+        for line in "${answer[@]:1}"; do
+            line=${line%%$'\t'*}
+            COMPREPLY+=("${line#"$before"}")
+        done ;;
     esac
 }
 complete -F _@F@ @P@
@@ -395,7 +454,9 @@ void add_completion_commands(CLI::App& app, int& status)
         "completion", "Print the script that makes a shell complete prefbase command lines: bash (source it, or "
                       "install it as share/bash-completion/completions/prefbase), zsh (a file _prefbase in $fpath) "
                       "or fish (share/fish/vendor_completions.d/prefbase.fish)");
-    completion->add_option("SHELL", *shell, "the shell")->required()->check(CLI::IsMember({"bash", "zsh", "fish"}));
+    completion->add_option("SHELL", *shell, "the shell")
+        ->required()
+        ->transform(keyword_in_any_case({"bash", "zsh", "fish"}));
     completion->callback([&app, shell, &status] {
         std::fputs(script_for(*shell, app.get_name()).c_str(), stdout);
         status = kExitOk;

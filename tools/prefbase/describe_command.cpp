@@ -247,11 +247,26 @@ int run_describe(const SiteOptions& site, const std::string& name, const std::st
     return kExitOk;
 }
 
+namespace {
+
+// A name a module declares more than once is one default to a user: it is
+// listed once, as its first declaration.
+std::vector<Declared> listed_defaults(const std::vector<std::string>& modules)
+{
+    std::vector<Declared> listed;
+    for (Declared entry : declared_defaults_by_name(modules))
+        if (entry->repeat == 0)
+            listed.push_back(entry);
+    return listed;
+}
+
+} // namespace
+
 int run_list(const std::vector<std::string>& modules, const std::string& format)
 {
     if (format == "json") {
         Json list = Json::array();
-        for (Declared entry : declared_defaults_by_name(modules))
+        for (Declared entry : listed_defaults(modules))
             list.push_back({{"name", entry->full_name},
                             {"module", entry->module},
                             {"type", type_name(entry->type)},
@@ -259,7 +274,7 @@ int run_list(const std::vector<std::string>& modules, const std::string& format)
         print_json({{"defaults", list}});
         return kExitOk;
     }
-    for (Declared entry : declared_defaults_by_name(modules))
+    for (Declared entry : listed_defaults(modules))
         std::printf("%s\t%s\t%s\n", entry->full_name, type_name(entry->type).c_str(), entry->built_in);
     return kExitOk;
 }

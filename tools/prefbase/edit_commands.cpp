@@ -19,6 +19,7 @@
 #include "input_files.h"
 #include "prefbase/catalogue_view.h"
 #include "prefbase/safe_file.h"
+#include "template_text.h"
 
 namespace prefbase::tool {
 namespace {
@@ -129,6 +130,12 @@ int apply(const std::string& path, bool mayBeMissing, int waitSeconds,
 int run_set(const EditOptions& options)
 {
     require_updatable_file(options.file);
+    // What no defaults file can carry is refused before the catalogue is
+    // asked: --force could not write it either.
+    if (std::string why = unreadable_because(options.name, options.value); !why.empty()) {
+        std::fprintf(stderr, "prefbase: %s: %s; the file is unchanged\n", options.file.c_str(), why.c_str());
+        return kExitError;
+    }
     if (std::string why = catalogue_refusal(options.name, options.value); !why.empty()) {
         if (!options.force) {
             std::fprintf(stderr, "prefbase: %s: %s; the file is unchanged (--force writes it anyway)\n",
@@ -157,9 +164,10 @@ int run_unset(const EditOptions& options)
 void add_edit_commands(CLI::App& app, int& status)
 {
     auto options = std::make_shared<EditOptions>();
-    auto* set = app.add_subcommand("set", "Set one default in a defaults file, in place: the entry in effect gets the "
-                                          "value (a name the file does not set is appended), every other line stays "
-                                          "byte for byte (exit 1: the catalogue refuses the value, 2: error)");
+    auto* set = app.add_subcommand(
+        "set", "Set one default in a defaults file, in place: the entry in effect gets the "
+               "value (a name the file does not set is appended), every other line stays "
+               "byte for byte (exit 1: the catalogue refuses the value, 2: a value no file can carry, or an error)");
     set->add_option("FILE", options->file, "defaults file (created when missing)")->required();
     set->add_option("NAME", options->name, "full name of the default")->required();
     set->add_option("VALUE", options->value, "the value, as it should read back")->required();

@@ -23,9 +23,15 @@ int checked_output(int status)
     return status;
 }
 
+CLI::Validator keyword_in_any_case(const std::vector<std::string>& keywords)
+{
+    return CLI::IsMember(keywords, CLI::ignore_case);
+}
+
 void add_format_option(CLI::App* command, std::string& format)
 {
-    command->add_option("--format", format, "text, or json: one object")->check(CLI::IsMember({"text", "json"}));
+    command->add_option("--format", format, "text, or json: one object")
+        ->transform(keyword_in_any_case({"text", "json"}));
 }
 
 namespace {
@@ -69,7 +75,7 @@ void add_validate(CLI::App& app, int& status)
         ->add_option("--format", options->format,
                      "text (the report, with the files read and where each warning stands), json, or listing "
                      "(the library's listing byte for byte)")
-        ->check(CLI::IsMember({"text", "json", "listing"}));
+        ->transform(keyword_in_any_case({"text", "json", "listing"}));
     command->callback([options, &status] { status = checked_output(run_validate(*options)); });
 }
 
@@ -93,7 +99,7 @@ void add_get(CLI::App& app, int& status)
         ->add_option("--units", *units,
                      "unit rule: english (_EU) or metric (_MU); default: the site's QK_initialUnits "
                      "for a name declared only with those suffixes")
-        ->check(CLI::IsMember({"english", "metric"}));
+        ->transform(keyword_in_any_case({"english", "metric"}));
     command->callback([options, typeName, units, &status] {
         if (!typeName->empty())
             options->type = parse_type_name(*typeName);

@@ -188,6 +188,10 @@ int checked_output(int status);
 // --format text|json, for a command that prints data.
 void add_format_option(CLI::App* command, std::string& format);
 
+// One of `keywords`, taken in any case and handed on as listed: for
+// transform(), so that "JSON" reaches the command as "json".
+CLI::Validator keyword_in_any_case(const std::vector<std::string>& keywords);
+
 // Add "search" and "diff" to the application.
 void add_search_command(CLI::App& app, int& status);
 void add_diff_command(CLI::App& app, int& status);

@@ -78,11 +78,46 @@ std::string wrapped(const std::string& text, size_t width)
     return result;
 }
 
+// An option's names and value, as "--type TEXT:{FINTEGER,FREAL,...}", broken
+// after commas (or at blanks) to lines of at most `width` characters after
+// the two blanks the help indents it by; a line goes on further in.
+std::string option_column(const std::string& text, size_t width)
+{
+    constexpr size_t kIndent = 2;
+    const std::string goingOn = "\n" + std::string(kIndent + 4, ' ');
+    std::string result;
+    size_t lineLength = kIndent;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find_first_of(", ", start + 1);
+        end = end == std::string::npos ? text.size() : end + (text[end] == ',');
+        std::string piece = text.substr(start, end - start);
+        if (lineLength > kIndent && lineLength + piece.size() > width) {
+            if (piece.front() == ' ')
+                piece.erase(0, 1);
+            result += goingOn;
+            lineLength = goingOn.size() - 1;
+        }
+        result += piece;
+        lineLength += piece.size();
+        start = end;
+    }
+    return result;
+}
+
 // CLI11's formatter, with descriptions wrapped to the width left beside the
 // names' column and the command's own description to the whole width.
 class WrappingFormatter : public CLI::Formatter {
 public:
     explicit WrappingFormatter(size_t width) : width_(width) {}
+
+    std::string make_option(const CLI::Option* option, bool isPositional) const override
+    {
+        std::stringstream out;
+        CLI::detail::format_help(
+            out, option_column(make_option_name(option, isPositional) + make_option_opts(option), width_),
+            make_option_desc(option), column_width_);
+        return out.str();
+    }
 
     std::string make_option_desc(const CLI::Option* option) const override
     {

@@ -127,14 +127,13 @@ void print_files()
         names += (names.empty() ? "" : ", ") + bold(name);
     std::printf(".SH FILES\n"
                 ".TP\n%s\n"
-                "The seven defaults files of a site: %s.\n"
-                ".TP\n%s\n"
-                "The update lock that %s, %s and %s hold while they change %s, so that concurrent updates keep "
-                "each other's changes.\n"
+                "The seven defaults files of a site: %s. %s, %s, %s and %s change a file under the file's "
+                "update lock (a lock on the file itself, met through every name of it; no lock file is made), so "
+                "that concurrent updates keep each other's changes.\n"
                 ".TP\n%s\n.PD 0\n.TP\n%s\n.TP\n%s\n.PD\n"
                 "Shell completion for bash, zsh and fish, as %s writes it.\n",
-                italic("DIR/*.dft").c_str(), names.c_str(), italic("FILE.lock").c_str(), bold("set").c_str(),
-                bold("unset").c_str(), bold("settings set").c_str(), italic("FILE").c_str(),
+                italic("DIR/*.dft").c_str(), names.c_str(), bold("set").c_str(), bold("unset").c_str(),
+                bold("settings set").c_str(), bold("edit").c_str(),
                 roff("share/bash-completion/completions/prefbase").c_str(),
                 roff("share/zsh/site-functions/_prefbase").c_str(),
                 roff("share/fish/vendor_completions.d/prefbase.fish").c_str(), bold("prefbase completion").c_str());

@@ -21,13 +21,32 @@ void print_pair(const prefbase_entry_s* entry, void*)
 }
 
 // What the reader drops goes beside the pairs, on standard error, once a
-// line.
+// line. Windows editors begin a file with a byte-order mark, which the
+// reader skips byte by byte as text that starts no entry; it is told as
+// what it is.
+struct DroppedNotes {
+    int lastLine = 0;
+    size_t markBytes = 0; // of the byte-order mark, met so far at the file's start
+};
+
+bool note_byte_order_mark(const prefbase_dropped_s* dropped, DroppedNotes& notes)
+{
+    static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    if (dropped->kind != PREFBASE_DROPPED_CHARACTER || dropped->line != 1 || notes.markBytes == sizeof kByteOrderMark ||
+        static_cast<unsigned char>(dropped->text[0]) != kByteOrderMark[notes.markBytes])
+        return false;
+    if (++notes.markBytes == sizeof kByteOrderMark)
+        std::fprintf(stderr,
+                     "prefbase: line 1: the file begins with a UTF-8 byte-order mark, which the reader skips\n");
+    return true;
+}
+
 void note_dropped(const prefbase_dropped_s* dropped, void* context)
 {
-    int& lastLine = *static_cast<int*>(context);
-    if (dropped->line == lastLine)
+    auto& notes = *static_cast<DroppedNotes*>(context);
+    if (note_byte_order_mark(dropped, notes) || dropped->line == notes.lastLine)
         return;
-    lastLine = dropped->line;
+    notes.lastLine = dropped->line;
     std::fprintf(stderr, "prefbase: line %d: the reader drops %s\n", dropped->line,
                  dropped->kind == PREFBASE_DROPPED_NAME ? "a name without a colon" : "text that starts no entry");
 }
@@ -45,14 +64,14 @@ std::string read_standard_input()
 
 int print_pairs(const std::string& path)
 {
-    int lastLine = 0;
+    DroppedNotes notes;
     int result = PREFBASE_OK;
     if (path == "-") {
         std::string text = read_standard_input();
-        result = prefbase_scan_text(text.data(), text.size(), print_pair, note_dropped, &lastLine);
+        result = prefbase_scan_text(text.data(), text.size(), print_pair, note_dropped, &notes);
     } else {
         require_readable_file(path);
-        result = prefbase_scan_file(path.c_str(), print_pair, note_dropped, &lastLine);
+        result = prefbase_scan_file(path.c_str(), print_pair, note_dropped, &notes);
     }
     if (result != PREFBASE_OK) {
         std::fprintf(stderr, "prefbase: %s\n", prefbase_error_message());

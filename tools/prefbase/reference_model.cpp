@@ -222,6 +222,22 @@ Entry entry_of(Declared declared)
     return entry;
 }
 
+// A name a module declares again is one default, one row: the row tells
+// every place loading writes it to.
+void add_repeat(Module& module, Declared declared)
+{
+    auto first = std::find_if(module.entries.begin(), module.entries.end(),
+                              [&](const Entry& entry) { return entry.fullName == declared->full_name; });
+    if (first == module.entries.end())
+        return;
+    Entry again = entry_of(declared);
+    if (!again.target.empty() && first->target.find(again.target) == std::string::npos)
+        first->target += (first->target.empty() ? "" : "; ") + again.target;
+    if (!again.place.empty() && first->place.find(again.place) == std::string::npos)
+        first->place += (first->place.empty() ? "" : " ") + again.place;
+    first->loads = first->loads || again.loads;
+}
+
 // What the files set that no table declares.
 std::vector<Entry> undeclared_entries()
 {
@@ -279,6 +295,10 @@ Site collect_site(const std::vector<DefaultsFile>* files)
     for (const std::string& module : declaring_module_names()) {
         Module shown{module, {}};
         for (Declared declared : declared_defaults({module})) {
+            if (declared->repeat > 0) {
+                add_repeat(shown, declared);
+                continue;
+            }
             Entry entry = entry_of(declared);
             if (site.withDefaults) {
                 add_setting(entry, setting_of(declared));

@@ -2,10 +2,12 @@
 // works on a copy; the copy is checked as --strict checks a site's files;
 // the file is replaced only when asked, under its update lock, and only
 // when nobody changed it meanwhile. A bad edit never reaches the file.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +77,34 @@ std::string editor_command()
         if (const char* value = std::getenv(variable); value && *value)
             return value;
     return "vi";
+}
+
+// The shell that runs the editor command reports an editor killed by a
+// signal as its own exit with 128 plus the signal's number.
+constexpr int kShellSignalBase = 128;
+
+std::string killed_by(int signal)
+{
+    return "was killed by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+}
+
+// Why the editor failed, from the status std::system gives back; nothing
+// when it ended well. The shell answers 126 and 127 for a command it could
+// not start, which is what a mistyped $EDITOR gives.
+std::optional<std::string> editor_failure(int status)
+{
+    if (status == -1)
+        return "could not be started: " + std::string(std::strerror(errno));
+    if (WIFSIGNALED(status))
+        return killed_by(WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 0)
+        return std::nullopt;
+    int code = WEXITSTATUS(status);
+    if (code > kShellSignalBase && code < kShellSignalBase + NSIG)
+        return killed_by(code - kShellSignalBase);
+    if (code == 126 || code == 127)
+        return "could not be run (exit status " + std::to_string(code) + ")";
+    return "exited with status " + std::to_string(code);
 }
 
 // ---- The checks of the copy -------------------------------------------------------
@@ -177,15 +207,32 @@ int install(const std::string& path, const std::string& original, const std::str
     return kExitOk;
 }
 
+// A failed editor may have left the copy half written: nothing is offered
+// for installing. A changed copy is kept aside as a refused edit is, an
+// unchanged one is removed.
+int refuse_failed_edit(const std::string& path, const std::string& original, const std::string& copy,
+                       const std::string& failure)
+{
+    if (read_whole_file(copy) == original) {
+        std::remove(copy.c_str());
+        std::fprintf(stderr, "prefbase: %s; %s is unchanged\n", failure.c_str(), path.c_str());
+    } else {
+        std::fprintf(stderr, "prefbase: %s; %s is unchanged; the edit is kept at %s\n", failure.c_str(), path.c_str(),
+                     copy.c_str());
+    }
+    return kExitError;
+}
+
 int run_edit(const std::string& path)
 {
     require_updatable_file(path);
     const std::string original = file_text_or_empty(path);
     const std::string copy = make_copy(path, original);
     for (;;) {
-        int editorStatus = std::system((editor_command() + " " + shell_quoted(copy)).c_str());
-        if (editorStatus != 0)
-            std::printf("The editor ended with status %d.\n", editorStatus);
+        const std::string editor = editor_command();
+        if (std::optional<std::string> failure =
+                editor_failure(std::system((editor + " " + shell_quoted(copy)).c_str())))
+            return refuse_failed_edit(path, original, copy, "the editor \"" + editor + "\" " + *failure);
         if (read_whole_file(copy) == original) {
             std::remove(copy.c_str());
             std::printf("%s: unchanged\n", path.c_str());
@@ -217,9 +264,10 @@ void add_visual_edit_command(CLI::App& app, int& status)
 {
     auto path = std::make_shared<std::string>();
     auto* command = app.add_subcommand(
-        "edit", "Edit a defaults file in $VISUAL or $EDITOR on a copy; the copy is checked as validate --strict "
-                "checks files, and replaces the file, under its update lock, only when asked and when the file "
-                "did not change meanwhile (exit 0: installed or unchanged, 1: kept aside, 2: error)");
+        "edit",
+        "Edit a defaults file in $VISUAL or $EDITOR on a copy; the copy is checked as validate --strict "
+        "checks files, and replaces the file, under its update lock, only when asked and when the file "
+        "did not change meanwhile (exit 0: installed or unchanged, 1: kept aside, 2: error or the editor failed)");
     command->add_option("FILE", *path, "defaults file (created when missing)")->required();
     command->callback([path, &status] { status = checked_output(run_edit(*path)); });
 }
