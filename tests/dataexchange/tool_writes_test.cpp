@@ -113,7 +113,11 @@ TEST(ToolWrites, AWaitOfMoreThanASecondIsAnnouncedAndEndsWithTheLock)
         command.arguments.push_back("--wait");
         command.arguments.push_back("20");
         pid_t tool = start_tool(command.arguments, scratch.path() / "run");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Held until the tool says it waits (a second after it started to
+        // wait, however slowly a loaded machine starts it), then let go.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (read_file(scratch.path() / "run.err").empty() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         SAFEFILE_unlock(command.file.c_str());
         EXPECT_EQ(exit_status(tool), 0) << read_file(scratch.path() / "run.err");
         EXPECT_EQ(read_file(scratch.path() / "run.err"),
