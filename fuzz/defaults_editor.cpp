@@ -5,11 +5,14 @@
 // - every line outside the lines it reports as removed stays byte for byte,
 //   in order, and the lines it reports as written are the new ones (an
 //   appended entry leaves every byte before it);
+// - a byte-order mark that begins the file stays first, outside the lines:
+//   the first line may be removed and the mark remain;
 // - the reader reads back the entries as they were, but for the edited name:
 //   after a set, its last entry holds the value (or it comes last, appended);
 //   after an unset, it is gone.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,12 +56,21 @@ std::vector<std::string> lines_of(const std::string& text)
     return lines;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The lines of `before` outside `removed` are those of `after` outside
-// `written`, in order.
+// `written`, in order. A mark that begins the file before the edit must
+// begin it after; only then is it outside the lines on both sides. (A mark on a later line may
+// come to be first when the lines before it go.)
 void check_other_lines(const std::string& before, const std::string& after, const prefbase::tool::DefaultsEdit& edit)
 {
+    size_t mark = 0;
+    if (before.starts_with(kByteOrderMark)) {
+        require(after.starts_with(kByteOrderMark), "the byte-order mark was not kept first");
+        mark = kByteOrderMark.size();
+    }
     std::vector<std::string> kept, now;
-    std::vector<std::string> old = lines_of(before), edited = lines_of(after);
+    std::vector<std::string> old = lines_of(before.substr(mark)), edited = lines_of(after.substr(mark));
     auto listed = [](const std::vector<prefbase::tool::EditedLine>& lines, int line) {
         for (const auto& each : lines)
             if (each.line == line)
