@@ -138,13 +138,17 @@ bool g_keepValues = true;
 // Texts longer than this are converted each time (values are short).
 constexpr size_t kKeptTextSize = 24;
 // Direct-mapped by descriptor address; a collision replaces the older one.
-// Small, since every query of start-up touches a page of it.
 constexpr size_t kKeptSlots = 1024;
 
+// Zero in every byte when empty (no descriptor), as the resolved names
+// below: the tables are then zero-filled memory, whose pages take room only
+// once a query writes them. Initial values other than zero would place them
+// among the library's initialised data, which the system maps in blocks of
+// pages around every variable a start-up touches.
 struct KeptValue {
     const CD_definition_s* definition = nullptr;
     const void* testData = nullptr;
-    int32_t type = -1;
+    int32_t type = 0;
     uint32_t length = 0;
     char text[kKeptTextSize] = {}; // terminated after `length` characters
     union {
@@ -272,12 +276,14 @@ constexpr size_t kResolvedNameSize = 64;
 constexpr size_t kResolvedSets = 128;
 constexpr size_t kResolvedWays = 2;
 
+// Zero in every byte when empty, as a kept value; resolve() starts a slot
+// afresh.
 struct ResolvedName {
     uint32_t length = 0;
     Tries tries = Tries::All;
     char name[kResolvedNameSize] = {}; // empty: the slot holds nothing
-    FindBasis basis;
-    Found found[3]; // for each name tried, in order
+    FindBasis basis{.epoch = 0, .module = 0, .newGeneration = 0, .newTables = {}, .lasting = false};
+    Found found[3] = {{nullptr, 0}, {nullptr, 0}, {nullptr, 0}}; // for each name tried, in order
 
     bool holds(const char* text, size_t textLength, Tries asked) const
     {
@@ -291,6 +297,8 @@ ResolvedName g_resolved[kResolvedSets][kResolvedWays];
 // Fills an empty slot with what the name resolves to now.
 void resolve(ResolvedName& slot, const char* name, size_t length, Tries tries)
 {
+    slot.basis = FindBasis{};
+    std::ranges::fill(slot.found, Found{});
     UnitVariants variants(name);
     if (tries == Tries::All) {
         int rules[] = {CDUI_UNITS_NONE, CDUI_UNITS_ENGLISH, CDUI_UNITS_METRIC};
@@ -316,7 +324,6 @@ const ResolvedName& resolution_of(const char* name, size_t length, Tries tries)
         if (way.holds(name, length, tries))
             return way;
     std::move_backward(ways, ways + kResolvedWays - 1, ways + kResolvedWays);
-    ways[0] = ResolvedName{};
     resolve(ways[0], name, length, tries);
     return ways[0];
 }
