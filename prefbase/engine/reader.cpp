@@ -80,6 +80,9 @@ enum class State { Start, Name, BeforeValue, Value, Comment, Escape, Accept };
 
 // Bytes read from the stream ahead of the state machine.
 constexpr size_t kInputSize = 64 * 1024;
+// Room after the block, so that a copy of whole sixteen-byte pieces that
+// ends a line's text reads within the state.
+constexpr size_t kInputSlack = 16;
 
 } // namespace
 
@@ -103,7 +106,7 @@ struct ReaderState {
     size_t inputEnd = 0;
     DroppedTextObserver droppedObserver = nullptr;
     void* droppedContext = nullptr;
-    char input[kInputSize];
+    char input[kInputSize + kInputSlack];
 };
 
 namespace {
@@ -396,6 +399,21 @@ const char* value_end(const char* p, const char* end)
     return p;
 }
 
+// Copies `length` bytes as whole sixteen-byte pieces, so up to fifteen bytes
+// beyond: names and values are short, and a call to memcpy costs more than
+// such a copy. Both sides must have that room: the input block has its
+// slack, the name buffer ends on a piece, the value buffer is grown for it.
+void copy_pieces(char* to, const char* from, size_t length)
+{
+#ifdef __SSE2__
+    static_assert(kInputSlack >= kVector && kNameLimit % kVector == 0, "the pieces fit the input and the name");
+    for (size_t at = 0; at < length; at += kVector)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), load(from + at));
+#else
+    std::memcpy(to, from, length);
+#endif
+}
+
 // Takes the plain line at the reader's position into the name and value
 // buffers; false, with nothing taken, when it is not one.
 bool take_plain_line(FILE* stream)
@@ -419,15 +437,17 @@ bool take_plain_line(FILE* stream)
     const char* lineFeed = value_end(value, end);
     if (lineFeed == end || *lineFeed != '\n')
         return false;
-    std::memcpy(g_active->name, begin, nameLength);
+    copy_pieces(g_active->name, begin, nameLength);
     g_active->name[nameLength] = '\0';
     g_active->namePosition = static_cast<int>(nameLength);
     // No NUL byte, so what accept would cut at the first one is all there is.
     size_t valueLength = static_cast<size_t>(lineFeed - value);
     while (valueLength > 0 && is_white_space(static_cast<unsigned char>(value[valueLength - 1])))
         --valueLength;
-    g_active->valueLength = 0;
-    append_values(value, valueLength);
+    while (g_active->valueCapacity < valueLength + kInputSlack)
+        grow_value();
+    copy_pieces(g_active->value, value, valueLength);
+    g_active->valueLength = valueLength;
     g_active->value[valueLength] = '\0';
     g_active->recordedLine = g_active->lineCounter++;
     consume_to(lineFeed + 1);
@@ -682,7 +702,9 @@ FILE* open_defaults_file(const char* path)
 PairReader::PairReader(FILE* stream, DroppedTextObserver observer, void* context) : stream_(stream)
 {
     try {
-        state_ = std::make_unique<ReaderState>();
+        // Not value-initialised: that would fill the whole input block with
+        // zeros, a page of fresh memory at a time, before any of it is read.
+        state_ = std::make_unique_for_overwrite<ReaderState>();
         state_->droppedObserver = observer;
         state_->droppedContext = context;
         start(*state_, stream);
