@@ -55,6 +55,10 @@ template <typename Pair> void split_pairs(std::string_view text, Pair&& pair);
 // Whole file into `buffer` with one fread.
 void read_whole_file(const char* path, std::string& buffer);
 
+// Processor seconds of this process: other processes on a busy machine do
+// not count, and every peer is measured the same way.
+double cpu_seconds();
+
 // The four measurements, registered in the order they must run: start-up
 // needs a process whose engine has not started, the queries start it.
 void register_reader_benchmarks();

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -117,13 +116,6 @@ size_t full_edit_distance(const std::string& left, const std::string& right)
         std::swap(previous, current);
     }
     return previous[right.size()];
-}
-
-double cpu_seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void lint_prefbase(benchmark::State& state)

@@ -91,44 +91,49 @@ void print_table(const RatioReporter& results)
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(18, '-').c_str(),
                 std::string(20, '-').c_str(), std::string(8, '-').c_str(), std::string(10, '-').c_str(),
                 std::string(6, '-').c_str());
-    if (results.has("reader/prefbase") && results.has("reader/inih") && results.has("reader/floor")) {
+    if (results.has("reader/prefbase") && results.has("reader/inih")) {
         double megabytes = 10.0;
         double ours = results.seconds("reader/prefbase");
         double inih = results.seconds("reader/inih");
-        double floor = results.seconds("reader/floor");
         row("reader throughput", format("%.0f MB/s", megabytes / ours), format("inih %.0f MB/s", megabytes / inih),
             inih / ours, ">= 1.5", inih / ours >= kReaderOverInih);
+    }
+    if (results.has("reader/against_floor")) {
+        double megabytes = 10.0;
+        double ours = results.counter("reader/against_floor:prefbase_s");
+        double floor = results.counter("reader/against_floor:floor_s");
         row("  (floor)", format("%.0f MB/s", megabytes / ours), format("floor %.0f MB/s", megabytes / floor),
             floor / ours, ">= 0.9", floor / ours >= kReaderOfFloor);
+        std::printf("(the reader and the floor in turn, file by file)\n");
     }
-    if (results.has("startup/prefbase") && results.has("startup/map")) {
-        double ours = results.seconds("startup/prefbase");
-        double map = results.seconds("startup/map");
-        row("full start-up", format("%.0f us", ours * 1e6), format("map %.0f us", map * 1e6), ours / map, "<= 0.8",
-            ours / map <= kStartupOfMap);
+    double startup = results.counter("startup/against_map:prefbase_s");
+    if (startup > 0) {
+        double map = results.counter("startup/against_map:map_s");
+        row("full start-up", format("%.0f us", startup * 1e6), format("map %.0f us", map * 1e6), startup / map,
+            "<= 0.8", startup / map <= kStartupOfMap);
+        std::printf("(start-up and the map in turn, child by child)\n");
     }
-    if (results.has("startup/drafting_only") && results.has("startup/prefbase")) {
+    if (results.has("startup/drafting_only") && startup > 0) {
         double drafting = results.seconds("startup/drafting_only") / results.counter("startup/drafting_only:defaults");
-        double full = results.seconds("startup/prefbase") / results.counter("startup/prefbase:defaults");
+        double full = startup / results.counter("startup/against_map:defaults");
         row("start-up per default", format("full %.0f ns", full * 1e9), format("Drafting %.0f ns", drafting * 1e9),
             full / drafting, "<= 1", full / drafting <= kPerDefaultGrowth);
         std::printf("(start-up over %.0f defaults against the Drafting module's %.0f)\n",
-                    results.counter("startup/prefbase:defaults"), results.counter("startup/drafting_only:defaults"));
+                    results.counter("startup/against_map:defaults"), results.counter("startup/drafting_only:defaults"));
     }
-    if (results.has("startup/undeclared_100k") && results.has("startup/prefbase")) {
+    if (results.has("startup/undeclared_100k") && startup > 0) {
         double ours = results.seconds("startup/undeclared_100k");
-        double full = results.seconds("startup/prefbase");
         row("start-up with 100,000 undeclared names", format("%.0f ms", ours * 1e3),
-            format("declared %.0f ms", full * 1e3), ours / full, "< 1 s", ours < kUndeclaredSeconds);
+            format("declared %.0f ms", startup * 1e3), ours / startup, "< 1 s", ours < kUndeclaredSeconds);
         std::printf("(start-up with 100,000 names that no table declares, against start-up with every declared "
                     "default set once)\n");
     }
-    if (results.has("query/prefbase") && results.has("query/map")) {
-        double queries = results.counter("query/prefbase:queries");
-        double ours = results.seconds("query/prefbase") / queries;
-        double map = results.seconds("query/map") / queries;
-        row("typed queries", format("%.0f ns/query", ours * 1e9), format("map %.0f ns/query", map * 1e9), ours / map,
-            "<= 0.6", ours / map <= kQueriesOfMap);
+    double query = results.counter("query/against_map:prefbase_s");
+    if (query > 0) {
+        double map = results.counter("query/against_map:map_s");
+        row("typed queries", format("%.0f ns/query", query * 1e9), format("map %.0f ns/query", map * 1e9),
+            query / map, "<= 0.6", query / map <= kQueriesOfMap);
+        std::printf("(cdUIgetDefault and the map in turn, a run of the mix each)\n");
     }
     double extra = results.counter("memory/startup:extra_KiB");
     if (extra >= 0) {

@@ -137,47 +137,62 @@ union Answer {
     double real;
 };
 
-void finish(benchmark::State& state, const std::vector<Query>& mix, int answered)
-{
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * mix.size()));
-    state.counters["queries"] = static_cast<double>(mix.size());
-    state.counters["answered"] = answered;
-}
+// Batches of the mix that one side runs in a turn: long enough that reading
+// the clock around them costs nothing measurable.
+constexpr int kBatchesPerTurn = 64;
 
-void query_prefbase(benchmark::State& state)
+// Runs the mix kBatchesPerTurn times through `ask`; the queries answered in
+// one batch.
+template <typename Ask> int run_turn(std::vector<Query>& mix, Ask ask)
 {
-    prepare_startup_files();
-    cd_ui_initialize();
-    std::vector<Query> mix = query_mix();
     int answered = 0;
-    for (auto _ : state) {
+    for (int batch = 0; batch < kBatchesPerTurn; ++batch) {
         answered = 0;
         for (Query& query : mix) {
             Answer answer{};
-            answered += cdUIgetDefault(query.name.data(), static_cast<QKUI_CD_t>(query.type), 0, &answer) != 0;
+            answered += ask(query, answer);
             benchmark::DoNotOptimize(answer);
         }
     }
-    finish(state, mix, answered);
+    return answered;
 }
 
-void query_map(benchmark::State& state)
+// cdUIgetDefault and the map in turn (which goes first alternates): on a
+// shared machine the speed of the processor moves from second to second,
+// and the ratio of two benchmarks run one after the other moves with it.
+// Each side's processor seconds per query are counters.
+void query_against_map(benchmark::State& state)
 {
     prepare_startup_files();
     cd_ui_initialize();
     std::vector<Query> mix = query_mix();
     Map defaults = read_map();
     std::string key;
-    int answered = 0;
+    auto ours = [](Query& query, Answer& answer) {
+        return cdUIgetDefault(query.name.data(), static_cast<QKUI_CD_t>(query.type), 0, &answer) != 0;
+    };
+    auto theirs = [&](Query& query, Answer& answer) { return peer_query(defaults, query, key, &answer) != 0; };
+    double oursSeconds = 0, mapSeconds = 0;
+    int oursAnswered = 0, mapAnswered = 0;
+    bool oursFirst = true;
     for (auto _ : state) {
-        answered = 0;
-        for (const Query& query : mix) {
-            Answer answer{};
-            answered += peer_query(defaults, query, key, &answer) != 0;
-            benchmark::DoNotOptimize(answer);
+        for (int turn = 0; turn < 2; ++turn) {
+            bool oursNow = (turn == 0) == oursFirst;
+            double start = cpu_seconds();
+            if (oursNow)
+                oursAnswered = run_turn(mix, ours);
+            else
+                mapAnswered = run_turn(mix, theirs);
+            (oursNow ? oursSeconds : mapSeconds) += cpu_seconds() - start;
         }
+        oursFirst = !oursFirst;
     }
-    finish(state, mix, answered);
+    double queries = static_cast<double>(state.iterations()) * kBatchesPerTurn * static_cast<double>(mix.size());
+    state.counters["prefbase_s"] = oursSeconds / queries;
+    state.counters["map_s"] = mapSeconds / queries;
+    state.counters["queries"] = static_cast<double>(mix.size());
+    state.counters["answered"] = oursAnswered;
+    state.counters["map_answered"] = mapAnswered;
 }
 
 } // namespace
@@ -186,8 +201,7 @@ namespace prefbase::bench {
 
 void register_query_benchmarks()
 {
-    benchmark::RegisterBenchmark("query/prefbase", query_prefbase);
-    benchmark::RegisterBenchmark("query/map", query_map);
+    benchmark::RegisterBenchmark("query/against_map", query_against_map);
 }
 
 } // namespace prefbase::bench

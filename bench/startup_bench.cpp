@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <unordered_map>
 
@@ -18,15 +17,6 @@
 namespace {
 
 using namespace prefbase::bench;
-
-// Processor time of this process: other processes on a busy machine do not
-// count, and the peer is measured the same way.
-double cpu_seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Processor seconds that `work` took in a fresh child process; negative when
 // it failed.
@@ -118,12 +108,37 @@ bool start_undeclared_engine()
     return start_engine();
 }
 
-void startup_prefbase(benchmark::State& state)
+// Start-up and the map in turn, a child of each per iteration (which goes
+// first alternates): on a shared machine the speed of the processor moves
+// from second to second, and the ratio of two benchmarks run one after the
+// other moves with it. Each side's processor seconds per start are
+// counters; the iteration's time is their sum.
+void startup_against_map(benchmark::State& state)
 {
-    run_in_children(state, start_engine);
+    prepare_startup_files();
+    if (prefbase::engine::engine_loaded()) {
+        state.SkipWithError("the engine already started in this process");
+        return;
+    }
+    double engineSeconds = 0, mapSeconds = 0;
+    bool engineFirst = true;
+    for (auto _ : state) {
+        double first = seconds_in_child(engineFirst ? start_engine : read_into_map);
+        double second = seconds_in_child(engineFirst ? read_into_map : start_engine);
+        if (first < 0 || second < 0) {
+            state.SkipWithError("a child failed");
+            return;
+        }
+        engineSeconds += engineFirst ? first : second;
+        mapSeconds += engineFirst ? second : first;
+        state.SetIterationTime(first + second);
+        engineFirst = !engineFirst;
+    }
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["prefbase_s"] = engineSeconds / iterations;
+    state.counters["map_s"] = mapSeconds / iterations;
     state.counters["defaults"] = declared_defaults(Catalogue::Full);
 }
-void startup_map(benchmark::State& state) { run_in_children(state, read_into_map); }
 void startup_drafting(benchmark::State& state)
 {
     run_in_children(state, start_drafting_engine);
@@ -145,8 +160,7 @@ namespace prefbase::bench {
 
 void register_startup_benchmarks()
 {
-    for (auto* benchmark : {benchmark::RegisterBenchmark("startup/prefbase", startup_prefbase),
-                            benchmark::RegisterBenchmark("startup/map", startup_map),
+    for (auto* benchmark : {benchmark::RegisterBenchmark("startup/against_map", startup_against_map),
                             benchmark::RegisterBenchmark("startup/drafting_only", startup_drafting)})
         benchmark->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
     // A few runs: each takes a good part of a second.
