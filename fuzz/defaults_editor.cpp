@@ -12,17 +12,18 @@
 //   after an unset, it is gone.
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "prefbase/catalogue_view.h"
 #include "tools/prefbase/defaults_editor.h"
+#include "tools/prefbase/template_text.h"
 
 namespace {
 
 using prefbase::fuzz::require;
+using prefbase::tool::kByteOrderMark;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 Entries read(const std::string& text)
@@ -55,8 +56,6 @@ std::vector<std::string> lines_of(const std::string& text)
     }
     return lines;
 }
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of `before` outside `removed` are those of `after` outside
 // `written`, in order. A mark that begins the file before the edit must

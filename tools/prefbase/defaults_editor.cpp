@@ -202,7 +202,6 @@ DefaultsEdit checked(const std::string& before, DefaultsEdit edit, const Reading
 
 // Windows editors begin a file with a byte-order mark, which the reader
 // skips. The edit is made on the text after it, and the mark stays first.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 template <typename Editing> DefaultsEdit keeping_byte_order_mark(const std::string& text, Editing edit_rest)
 {

@@ -467,10 +467,10 @@ int run_get(const GetOptions& options)
     int result = cdUIgetDefault(name.data(), static_cast<QKUI_CD_t>(type), unitRule, answer.storage_for(type));
 
     Known answered = answering_name(names, type);
-    if (result == CDUI_NOT_FOUND && !set_empty_by_a_file(answered, type))
-        return explain_not_answered(options, names, type);
     if (set_empty_by_a_file(answered, type))
         result = CDUI_FROM_FILE;
+    else if (result == CDUI_NOT_FOUND)
+        return explain_not_answered(options, names, type);
     if (options.valueOnly) { // for scripts: the bytes a file carries
         std::string carried = carried_text(answer, type, result, answered);
         if (options.format == "json")

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "input_files.h"
 #include "printable.h"
+#include "template_text.h"
 #include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool {
@@ -31,11 +32,10 @@ struct DroppedNotes {
 
 bool note_byte_order_mark(const prefbase_dropped_s* dropped, DroppedNotes& notes)
 {
-    static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
-    if (dropped->kind != PREFBASE_DROPPED_CHARACTER || dropped->line != 1 || notes.markBytes == sizeof kByteOrderMark ||
-        static_cast<unsigned char>(dropped->text[0]) != kByteOrderMark[notes.markBytes])
+    if (dropped->kind != PREFBASE_DROPPED_CHARACTER || dropped->line != 1 || notes.markBytes == kByteOrderMark.size() ||
+        dropped->text[0] != kByteOrderMark[notes.markBytes])
         return false;
-    if (++notes.markBytes == sizeof kByteOrderMark)
+    if (++notes.markBytes == kByteOrderMark.size())
         std::fprintf(stderr,
                      "prefbase: line 1: the file begins with a UTF-8 byte-order mark, which the reader skips\n");
     return true;

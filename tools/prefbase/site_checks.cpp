@@ -13,6 +13,7 @@
 #include "closest_names.h"
 #include "prefbase/defaults.h"
 #include "printable.h"
+#include "template_text.h"
 
 namespace prefbase::tool {
 namespace {
@@ -46,8 +47,6 @@ struct FileReading {
     std::set<int> toldLines; // lines whose form was told already
     bool byteOrderMarkTold = false;
 };
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool starts_with_byte_order_mark(const FileReading& reading)
 {
@@ -102,8 +101,7 @@ bool tell_byte_order_mark(FileReading& reading, const prefbase_dropped_s* droppe
 {
     if (dropped->kind != PREFBASE_DROPPED_CHARACTER || dropped->line != 1 || !starts_with_byte_order_mark(reading))
         return false;
-    unsigned char byte = static_cast<unsigned char>(dropped->text[0]);
-    if (byte != 0xEF && byte != 0xBB && byte != 0xBF)
+    if (kByteOrderMark.find(dropped->text[0]) == std::string_view::npos)
         return false;
     if (!reading.byteOrderMarkTold)
         reading.findings->push_back({"byte-order-mark",

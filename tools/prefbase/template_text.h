@@ -5,10 +5,15 @@
 #define PREFBASE_TOOL_TEMPLATE_TEXT_H
 
 #include <string>
+#include <string_view>
 
 #include "prefbase/catalogue_view.h"
 
 namespace prefbase::tool {
+
+// The UTF-8 byte-order mark that Windows editors write first in a file. The
+// reader skips its three bytes as it skips any byte that starts no entry.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // One entry line, without its line feed: "name: value", or "name:" for an
 // empty value. Backslashes are doubled.
